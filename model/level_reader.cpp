@@ -1,0 +1,162 @@
+#include "model/level_reader.h"
+
+#include <algorithm>
+#include <charconv>
+
+namespace model {
+
+namespace {
+
+constexpr std::string_view kPackPrefix = "levelpack";
+
+std::size_t FloorSqrt(std::size_t n) {
+  std::size_t root = 0;
+  while ((root + 1) * (root + 1) <= n) ++root;
+  return root;
+}
+
+bool IsValidSide(std::size_t side) {
+  return side == 5 || side == 10 || side == 15 || side == 20;
+}
+
+bool ParseInt(std::string_view text, int& value) {
+  if (text.empty()) return false;
+  const char* end = text.data() + text.size();
+  const auto [ptr, ec] = std::from_chars(text.data(), end, value);
+  return ec == std::errc() && ptr == end;
+}
+
+std::optional<ParsedLevel> Skip(SkipReason why, SkipReason* reason) {
+  if (reason != nullptr) *reason = why;
+  return std::nullopt;
+}
+
+// Reads the cells of `cells` (the text after the ID's comma) into a side x side grid.
+bool ReadCells(std::string_view cells, int side, Grid& grid) {
+  const std::size_t cellCount = static_cast<std::size_t>(side) * static_cast<std::size_t>(side);
+  std::size_t start = 0;
+  for (std::size_t k = 0; k < cellCount; ++k) {
+    std::size_t comma = cells.find(',', start);
+    if (comma == std::string_view::npos) comma = cells.size();
+    int value = 0;
+    if (!ParseInt(cells.substr(start, comma - start), value)) return false;
+    grid(static_cast<int>(k) / side, static_cast<int>(k) % side) = value;
+    start = comma + 1;
+  }
+  return true;
+}
+
+}  // namespace
+
+PackType PackTypeFromName(std::string_view packName) {
+  if (!packName.starts_with(kPackPrefix)) return PackType::Original;
+  const std::string_view digits = packName.substr(kPackPrefix.size());
+  // Only the exact names "levelpack1" ... "levelpack15": no sign, no leading zero.
+  if (digits.empty() || digits.front() == '0') return PackType::Original;
+  int number = 0;
+  if (!ParseInt(digits, number) || digits.front() == '-') return PackType::Original;
+  if (number < 1 || number > 15) return PackType::Original;
+  return static_cast<PackType>(number);
+}
+
+bool HasExtraFields(PackType packType) {
+  const auto number = static_cast<std::int32_t>(packType);
+  return number >= 1 && number <= 7;
+}
+
+const char* SkipReasonText(SkipReason reason) {
+  switch (reason) {
+    case SkipReason::NoValidSize:
+      return "no valid size";
+    case SkipReason::TooFewFields:
+      return "fewer than four fields";
+    case SkipReason::NonIntegerCell:
+      return "a cell is not an integer";
+  }
+  return "unknown";
+}
+
+int SideLengthFromFieldCount(std::size_t fieldCount) {
+  // One field more for a trailing comma: try that reading first, then the one without.
+  std::size_t side = fieldCount >= 2 ? FloorSqrt(fieldCount - 2) : 0;
+  if (side % 5 != 0) side = FloorSqrt(fieldCount - 1);
+  if (!IsValidSide(side)) return 0;
+  // The cells after the ID must give the same side, or the level would not fit its page size
+  // (e.g. 121 fields after the ID read as 11x11 while the count above files it as 10x10).
+  if (FloorSqrt(fieldCount - 1) != side) return 0;
+  return static_cast<int>(side);
+}
+
+namespace {
+
+// Parses a level from its ID and the text after the ID's comma; RawData is built only for a
+// line that is kept, in one allocation.
+std::optional<ParsedLevel> ParseParts(std::string_view id, std::string_view cells,
+                                      SkipReason* reason) {
+  const std::size_t fieldCount =
+      static_cast<std::size_t>(std::count(cells.begin(), cells.end(), ',')) + 2;
+  const int side = SideLengthFromFieldCount(fieldCount);
+  if (side == 0) return Skip(SkipReason::NoValidSize, reason);
+
+  auto grid = std::make_shared<Grid>(side);
+  if (!ReadCells(cells, side, *grid)) return Skip(SkipReason::NonIntegerCell, reason);
+
+  ParsedLevel level;
+  level.RawData.reserve(id.size() + 1 + cells.size());
+  level.RawData.append(id).append(1, ',').append(cells);
+  level.IdLength = id.size();
+  level.Size = side;
+  level.Data = std::move(grid);
+  return level;
+}
+
+}  // namespace
+
+std::optional<ParsedLevel> ParseTrimmedLevelLine(std::string_view line, SkipReason* reason) {
+  const std::size_t idEnd = line.find(',');
+  // No comma at all: one field, which gives no size.
+  if (idEnd == std::string_view::npos) return Skip(SkipReason::NoValidSize, reason);
+  return ParseParts(line.substr(0, idEnd), line.substr(idEnd + 1), reason);
+}
+
+std::optional<ParsedLevel> ParseLevelLine(std::string_view line, PackType packType,
+                                          SkipReason* reason) {
+  if (!HasExtraFields(packType)) return ParseTrimmedLevelLine(line, reason);
+
+  // Keep the ID, drop fields 1 and 2.
+  const std::size_t first = line.find(',');
+  const std::size_t second = first == std::string_view::npos ? first : line.find(',', first + 1);
+  const std::size_t third = second == std::string_view::npos ? second : line.find(',', second + 1);
+  if (third == std::string_view::npos) return Skip(SkipReason::TooFewFields, reason);
+  return ParseParts(line.substr(0, first), line.substr(third + 1), reason);
+}
+
+std::optional<std::string_view> LineReader::Next() {
+  if (rest_.empty()) return std::nullopt;
+  const std::size_t end = rest_.find_first_of("\r\n");
+  ++lineNumber_;
+  if (end == std::string_view::npos) {
+    const std::string_view line = rest_;
+    rest_ = {};
+    return line;
+  }
+  const std::string_view line = rest_.substr(0, end);
+  std::size_t markLength = 1;
+  if (rest_[end] == '\r' && end + 1 < rest_.size() && rest_[end + 1] == '\n') markLength = 2;
+  rest_.remove_prefix(end + markLength);
+  return line;
+}
+
+void ReadLevelLines(std::string_view text, PackType packType, LevelLineVisitor& visitor) {
+  LineReader lines(text);
+  while (const auto line = lines.Next()) {
+    SkipReason reason = SkipReason::NoValidSize;
+    if (auto level = ParseLevelLine(*line, packType, &reason)) {
+      visitor.OnLevel(lines.LineNumber(), std::move(*level));
+    } else {
+      visitor.OnSkipped(lines.LineNumber(), *line, reason);
+    }
+  }
+}
+
+}  // namespace model

@@ -1,0 +1,99 @@
+#pragma once
+
+// Reading level resources: the one reader both the game's pack loader and the level tools use,
+// so a tool that checks a resource sees exactly what the game will load.
+//
+// A resource is plain text, one level line per line; lines end at LF, CR or CRLF and the last
+// line needs no end mark. Fields are separated by single commas, with no quoting, escaping or
+// trimming; empty fields count. A line is the level's ID, then (packs 1 to 7 only) two fields
+// the game discards, then the cells column by column, each column top to bottom, optionally
+// followed by one trailing comma. The side length (5, 10, 15 or 20) follows from the number of
+// fields.
+
+#include <cstddef>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "model/enums.h"
+#include "model/grid.h"
+
+namespace model {
+
+// The PackType of a resource name: "levelpack1" ... "levelpack15" give their number, any other
+// name gives Original.
+PackType PackTypeFromName(std::string_view packName);
+
+// Packs 1 to 7 carry two extra fields after the ID.
+bool HasExtraFields(PackType packType);
+
+// Why a line was not loaded as a level. Skipped lines take no level number.
+enum class SkipReason {
+  NoValidSize,     // the field count gives no side length of 5, 10, 15 or 20 (e.g. empty line)
+  TooFewFields,    // a pack 1 to 7 line with fewer than four fields
+  NonIntegerCell,  // a cell field that is not an integer text
+};
+const char* SkipReasonText(SkipReason reason);
+
+// One level line as the game keeps it.
+struct ParsedLevel {
+  // The line as kept: for packs 1 to 7 with its two extra fields already removed.
+  std::string RawData;
+  // The ID is RawData's text before its first comma.
+  std::size_t IdLength = 0;
+  // Side length: 5, 10, 15 or 20.
+  int Size = 0;
+  // The solution, Size x Size, 1 = filled, 0 = empty (other integers are kept as written).
+  std::shared_ptr<Grid> Data;
+
+  std::string_view ID() const { return std::string_view(RawData).substr(0, IdLength); }
+};
+
+// Side length from the number of comma-separated fields of a (trimmed) line, or 0 when the
+// count gives none of 5, 10, 15 and 20.
+int SideLengthFromFieldCount(std::size_t fieldCount);
+
+// Parses one level line of a resource of `packType` (untrimmed: packs 1 to 7 still carry their
+// extra fields). nullopt when the game skips the line; `reason` then says why.
+std::optional<ParsedLevel> ParseLevelLine(std::string_view line, PackType packType,
+                                          SkipReason* reason = nullptr);
+
+// Parses a line that is already trimmed (no extra fields whatever the pack): the form kept in
+// LevelData::RawData.
+std::optional<ParsedLevel> ParseTrimmedLevelLine(std::string_view line,
+                                                 SkipReason* reason = nullptr);
+
+// Splits a text into lines at LF, CR or CRLF without copying it. A final end mark does not
+// start another (empty) line; an empty text has no lines.
+class LineReader {
+ public:
+  explicit LineReader(std::string_view text) : rest_(text) {}
+  // The next line without its end mark, or nullopt after the last one.
+  std::optional<std::string_view> Next();
+  // 1-based number of the line Next() returned last.
+  std::size_t LineNumber() const { return lineNumber_; }
+
+ private:
+  std::string_view rest_;
+  std::size_t lineNumber_ = 0;
+};
+
+// Receives the lines of a resource in order.
+class LevelLineVisitor {
+ public:
+  virtual ~LevelLineVisitor() = default;
+  // A line loaded as a level. `lineNumber` is 1-based.
+  virtual void OnLevel(std::size_t lineNumber, ParsedLevel&& level) = 0;
+  // A line the game skips (the line's text is a view into the resource text).
+  virtual void OnSkipped(std::size_t lineNumber, std::string_view line, SkipReason reason) {
+    (void)lineNumber;
+    (void)line;
+    (void)reason;
+  }
+};
+
+// Reads every line of a resource text of `packType` exactly as the game's pack loader does.
+void ReadLevelLines(std::string_view text, PackType packType, LevelLineVisitor& visitor);
+
+}  // namespace model
