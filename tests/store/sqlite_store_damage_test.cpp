@@ -1,0 +1,153 @@
+// Files the store cannot read must never crash it or lose the player's next saves.
+#include <sqlite3.h>
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <functional>
+#include <string>
+
+#include "platform/log.h"
+#include "platform/store/sqlite_preference_store.h"
+#include "temp_dir.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using platform::MemoryLog;
+using platform::SqlitePreferenceStore;
+
+// Runs SQL on a file directly, as another program might have.
+void Exec(const std::string& path, const char* sql) {
+  sqlite3* db = nullptr;
+  ASSERT_EQ(sqlite3_open(path.c_str(), &db), SQLITE_OK);
+  char* message = nullptr;
+  EXPECT_EQ(sqlite3_exec(db, sql, nullptr, nullptr, &message), SQLITE_OK)
+      << (message ? message : "");
+  sqlite3_free(message);
+  sqlite3_close(db);
+}
+
+// A real store of a few pages, so that cutting it leaves a recognisable but broken file.
+void WriteGoodStore(const std::string& path) {
+  SqlitePreferenceStore store(path);
+  for (int i = 0; i < 300; ++i) {
+    store.SetString("level-" + std::to_string(i),
+                    std::string(200, static_cast<char>('a' + i % 26)));
+  }
+  ASSERT_TRUE(store.Save());
+}
+
+TEST(SqliteStoreDamage, UnreadableFileIsSetAsideAndTheStoreStartsEmpty) {
+  struct Case {
+    const char* name;
+    std::function<void(const std::string& path)> damage;
+  };
+  const Case cases[] = {
+      {"plain text",
+       [](const std::string& p) { store_test::WriteAll(p, "LockX=1\nLockFill=0\n"); }},
+      {"sqlite header, garbage body",
+       [](const std::string& p) {
+         store_test::WriteAll(p, std::string("SQLite format 3\0", 16) + std::string(4000, '\x5a'));
+       }},
+      {"truncated store",
+       [](const std::string& p) {
+         WriteGoodStore(p);
+         fs::resize_file(p, fs::file_size(p) / 2);
+       }},
+      {"overwritten pages",
+       [](const std::string& p) {
+         WriteGoodStore(p);
+         std::string bytes = store_test::ReadAll(p);
+         for (std::size_t i = 4096; i < bytes.size(); i += 7) bytes[i] = '\x7f';
+         store_test::WriteAll(p, bytes);
+       }},
+      {"another program's database",
+       [](const std::string& p) { Exec(p, "CREATE TABLE prefs (name TEXT, amount REAL)"); }},
+      {"a folder in its place", [](const std::string& p) { fs::create_directory(p); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    store_test::TempDir dir;
+    const std::string path = dir.File("prefs.sqlite3");
+    c.damage(path);
+    const bool wasFolder = fs::is_directory(path);
+    const std::string before = wasFolder ? "" : store_test::ReadAll(path);
+
+    MemoryLog log;
+    {
+      SqlitePreferenceStore store(path, &log);
+      EXPECT_TRUE(store.IsBackedByFile());
+      EXPECT_FALSE(store.HasKey("level-0"));
+      int count = 0;
+      store.ForEach([&](const std::string&, const int*, const std::string*) { ++count; });
+      EXPECT_EQ(count, 0);
+      store.SetInt("LockX", 1);
+      EXPECT_TRUE(store.Save());
+    }
+    EXPECT_FALSE(log.Messages().empty());
+    // The bad file is kept, untouched, for a developer to look at.
+    ASSERT_TRUE(fs::exists(path + ".corrupt"));
+    if (!wasFolder) {
+      EXPECT_EQ(store_test::ReadAll(path + ".corrupt"), before);
+    }
+    // And the fresh store works from now on.
+    MemoryLog quiet;
+    EXPECT_EQ(SqlitePreferenceStore(path, &quiet).GetInt("LockX"), 1);
+    EXPECT_TRUE(quiet.Messages().empty());
+  }
+}
+
+TEST(SqliteStoreDamage, JournalBesideABadFileDoesNotReachTheNewStore) {
+  store_test::TempDir dir;
+  const std::string path = dir.File("prefs.sqlite3");
+  store_test::WriteAll(path, "not a database");
+  store_test::WriteAll(path + "-journal", std::string(2048, '\x11'));
+  MemoryLog log;
+  {
+    SqlitePreferenceStore store(path, &log);
+    store.SetString("k", "v");
+    ASSERT_TRUE(store.Save());
+  }
+  EXPECT_FALSE(fs::exists(path + "-journal"));
+  SqlitePreferenceStore reopened(path, &log);
+  EXPECT_EQ(reopened.GetString("k"), "v");
+  int count = 0;
+  reopened.ForEach([&](const std::string&, const int*, const std::string*) { ++count; });
+  EXPECT_EQ(count, 1);
+}
+
+TEST(SqliteStoreDamage, EmptyFileIsAnEmptyStore) {
+  store_test::TempDir dir;
+  const std::string path = dir.File("prefs.sqlite3");
+  store_test::WriteAll(path, "");
+  MemoryLog log;
+  SqlitePreferenceStore store(path, &log);
+  EXPECT_TRUE(store.IsBackedByFile());
+  EXPECT_FALSE(fs::exists(path + ".corrupt"));
+  EXPECT_TRUE(log.Messages().empty());
+}
+
+TEST(SqliteStoreDamage, EntriesOfOtherTypesAreSkipped) {
+  store_test::TempDir dir;
+  const std::string path = dir.File("prefs.sqlite3");
+  {
+    SqlitePreferenceStore store(path);
+    store.SetInt("good-int", 4);
+    store.SetString("good-string", "s");
+    ASSERT_TRUE(store.Save());
+  }
+  Exec(path,
+       "INSERT INTO prefs VALUES ('real', 1.5);"
+       "INSERT INTO prefs VALUES ('blob', x'00ff');"
+       "INSERT INTO prefs VALUES ('too-big', 9000000000);");
+  MemoryLog log;
+  SqlitePreferenceStore store(path, &log);
+  EXPECT_EQ(store.GetInt("good-int"), 4);
+  EXPECT_EQ(store.GetString("good-string"), "s");
+  for (const char* key : {"real", "blob", "too-big"}) EXPECT_FALSE(store.HasKey(key)) << key;
+  EXPECT_FALSE(log.Messages().empty());
+  EXPECT_FALSE(fs::exists(path + ".corrupt"));
+}
+
+}  // namespace
