@@ -6,6 +6,7 @@ class PreferenceStore;
 class TextResources;
 class Log;
 class Device;
+class Engine;
 
 // The platform services the game reaches from its static model. The application (or a test)
 // points these at real objects before any game code runs; the pointers are not owned.
@@ -14,6 +15,8 @@ struct Services {
   TextResources* texts = nullptr;
   Log* log = nullptr;
   Device* device = nullptr;
+  // The running engine, for code outside behaviours (set by the application).
+  Engine* engine = nullptr;
 };
 
 Services& GetServices();

@@ -1,0 +1,59 @@
+#include "platform/png_io.h"
+
+#include <png.h>
+
+#include <cstring>
+
+namespace platform {
+
+namespace {
+void SetError(std::string* error, const std::string& message) {
+  if (error) *error = message;
+}
+}  // namespace
+
+std::unique_ptr<Picture> ReadPng(const std::string& path, std::string* error) {
+  png_image image;
+  std::memset(&image, 0, sizeof image);
+  image.version = PNG_IMAGE_VERSION;
+  if (!png_image_begin_read_from_file(&image, path.c_str())) {
+    SetError(error, "cannot read PNG " + path + ": " + image.message);
+    png_image_free(&image);
+    return nullptr;
+  }
+  image.format = PNG_FORMAT_RGBA;
+  // Pictures are stored bottom row first; a negative stride makes libpng write them that way.
+  auto picture =
+      std::make_unique<Picture>(static_cast<int>(image.width), static_cast<int>(image.height));
+  const auto stride = static_cast<png_int_32>(PNG_IMAGE_ROW_STRIDE(image));
+  if (picture->Pixels().empty() ||
+      !png_image_finish_read(&image, nullptr, picture->MutablePixels().data(), -stride, nullptr)) {
+    SetError(error, "cannot decode PNG " + path + ": " + image.message);
+    png_image_free(&image);
+    return nullptr;
+  }
+  return picture;
+}
+
+bool WritePng(const Picture& picture, const std::string& path, std::string* error) {
+  if (picture.Width() <= 0 || picture.Height() <= 0) {
+    SetError(error, "cannot write PNG " + path + ": the picture is empty");
+    return false;
+  }
+  png_image image;
+  std::memset(&image, 0, sizeof image);
+  image.version = PNG_IMAGE_VERSION;
+  image.width = static_cast<png_uint_32>(picture.Width());
+  image.height = static_cast<png_uint_32>(picture.Height());
+  image.format = PNG_FORMAT_RGBA;
+  const auto stride = static_cast<png_int_32>(PNG_IMAGE_ROW_STRIDE(image));
+  if (!png_image_write_to_file(&image, path.c_str(), 0, picture.Pixels().data(), -stride,
+                               nullptr)) {
+    SetError(error, "cannot write PNG " + path + ": " + image.message);
+    png_image_free(&image);
+    return false;
+  }
+  return true;
+}
+
+}  // namespace platform

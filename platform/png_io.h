@@ -1,0 +1,19 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "platform/picture.h"
+
+namespace platform {
+
+// Reads a PNG file of any colour type into an RGBA8 picture (the file's top row becomes the
+// picture's top row). Returns null and, when `error` is given, a message naming the path when
+// the file is missing or not a readable PNG.
+std::unique_ptr<Picture> ReadPng(const std::string& path, std::string* error = nullptr);
+
+// Writes the picture as an 8-bit RGBA PNG. Returns false (with a message naming the path in
+// `error`) when the file cannot be written.
+bool WritePng(const Picture& picture, const std::string& path, std::string* error = nullptr);
+
+}  // namespace platform
