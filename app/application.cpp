@@ -1,0 +1,138 @@
+#include "app/application.h"
+
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <iterator>
+#include <memory>
+#include <sstream>
+
+#include "app/desktop_backend_choice.h"
+#include "app/register_behaviours.h"
+#include "app/script.h"
+#include "app/script_commands.h"
+#include "app/script_context.h"
+#include "platform/engine.h"
+#include "platform/headless/headless_backend.h"
+#include "platform/log.h"
+#include "platform/services.h"
+#include "platform/store/sqlite_preference_store.h"
+#include "platform/store/store_path.h"
+#include "platform/text/font_library.h"
+#include "platform/text_resources.h"
+
+#ifndef NONOGRAM_DATA_DIR
+#define NONOGRAM_DATA_DIR "data"
+#endif
+
+namespace app {
+
+namespace {
+
+constexpr int kHeadlessWidth = 720;
+constexpr int kHeadlessHeight = 1280;
+constexpr const char* kDefaultFont = "DejaVuSans";
+
+std::string FirstScene(const Options& options, const std::string& dataDir) {
+  if (!options.scene.empty()) return options.scene;
+  std::error_code ec;
+  if (std::filesystem::exists(dataDir + "/scenes/MainMenu.json", ec)) return "MainMenu";
+  return "Demo";
+}
+
+bool ReadScript(const std::string& source, std::istream& in, std::string& text,
+                std::string& error) {
+  if (source == "-") {
+    text.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    return true;
+  }
+  std::ifstream file(source, std::ios::binary);
+  if (!file) {
+    error = "cannot read script '" + source + "'";
+    return false;
+  }
+  text.assign(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
+  return true;
+}
+
+int RunHeadless(const Options& options, platform::Engine& engine, platform::PreferenceStore& prefs,
+                const std::string& dataDir, std::istream& in, std::ostream& out,
+                std::ostream& err) {
+  const CommandRegistry commands = MakeScriptCommands();
+  std::string text;
+  std::string error;
+  if (!options.script.empty() && !ReadScript(options.script, in, text, error)) {
+    err << "nonogram: " << error << "\n";
+    return 2;
+  }
+  const ParsedScript script = ParseScript(text, commands);
+  if (!script.ok()) {
+    err << "nonogram: " << options.script << ": " << script.error << "\n";
+    return 2;
+  }
+
+  platform::text::FontLibrary fonts;
+  std::string fontErrors;
+  fonts.AddFontDirectory(dataDir + "/fonts", &fontErrors);
+  fonts.SetDefaultFont(kDefaultFont);
+  if (!fontErrors.empty()) engine.GetLog().Write(fontErrors);
+
+  platform::headless::HeadlessBackend backend(engine, &fonts);
+  backend.SetScreenSize(kHeadlessWidth, kHeadlessHeight);
+  ScriptContext context{&engine, &backend, &prefs, &out,
+                        [&engine] { return engine.QuitRequested(); }};
+  // Without a script the first scene still runs one frame: a quick check that it starts.
+  if (script.commands.empty()) backend.RunFrames(1);
+  std::string failure = RunScript(script, context);
+  engine.NotifyQuitOrSuspend();
+  if (!failure.empty()) {
+    err << "nonogram: " << (options.script == "-" ? "<stdin>" : options.script) << ": " << failure
+        << "\n";
+    return 1;
+  }
+  return 0;
+}
+
+}  // namespace
+
+int RunApplication(const Options& options, std::istream& in, std::ostream& out, std::ostream& err) {
+  if (options.help) {
+    out << UsageText();
+    return 0;
+  }
+  const std::string dataDir = options.dataDir.empty() ? NONOGRAM_DATA_DIR : options.dataDir;
+  const std::string levelsDir = options.levelsDir.empty() ? dataDir + "/levels" : options.levelsDir;
+  const std::string prefsPath =
+      options.prefsPath.empty() ? platform::DefaultPreferenceStorePath() : options.prefsPath;
+
+  platform::StderrLog log;
+  platform::FileTextResources texts(levelsDir);
+  // The store falls back to memory by itself when its file cannot be used.
+  platform::SqlitePreferenceStore prefs(prefsPath, &log);
+  platform::Engine engine(dataDir, log, options.seed);
+  engine.Resources().SetTextResources(&texts);
+
+  platform::Services& services = platform::GetServices();
+  const platform::Services previous = services;
+  services = {&prefs, &texts, &log, &engine.GetDevice()};
+  struct RestoreServices {
+    platform::Services& services;
+    platform::Services previous;
+    ~RestoreServices() { services = previous; }
+  } restore{services, previous};
+
+  RegisterBehaviours(engine.Behaviours());
+
+  const std::string first = FirstScene(options, dataDir);
+  platform::LoadResult started = engine.StartScene(first);
+  if (!started) {
+    err << "nonogram: cannot start scene '" << first << "': " << started.error << "\n";
+    return 1;
+  }
+
+  if (options.headless) return RunHeadless(options, engine, prefs, dataDir, in, out, err);
+  const int code = RunDesktopBackend(engine);
+  return code;
+}
+
+}  // namespace app

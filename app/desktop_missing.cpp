@@ -1,0 +1,14 @@
+#include <cstdio>
+
+#include "app/desktop_backend_choice.h"
+
+namespace app {
+
+int RunDesktopBackend(platform::Engine&) {
+  std::fprintf(stderr,
+               "nonogram: this build has no desktop window (the SDL2 backend was not built).\n"
+               "Run it headless instead: nonogram --headless --script FILE\n");
+  return 1;
+}
+
+}  // namespace app

@@ -1,0 +1,16 @@
+#include <iostream>
+#include <string>
+#include <vector>
+
+#include "app/application.h"
+#include "app/options.h"
+
+int main(int argc, char** argv) {
+  std::vector<std::string> args(argv + 1, argv + argc);
+  app::OptionsResult parsed = app::ParseOptions(args);
+  if (!parsed.options) {
+    std::cerr << "nonogram: " << parsed.error << "\n" << app::UsageText();
+    return 2;
+  }
+  return app::RunApplication(*parsed.options, std::cin, std::cout, std::cerr);
+}

@@ -1,0 +1,11 @@
+#include "app/register_behaviours.h"
+
+#include "app/demo/demo_behaviours.h"
+
+namespace app {
+
+void RegisterBehaviours(platform::BehaviourRegistry& registry) {
+  demo::RegisterDemoBehaviours(registry);
+}
+
+}  // namespace app
