@@ -46,6 +46,26 @@ void Propagator::ClearQueue() {
   next_.clear();
 }
 
+void Propagator::EnableMemo() {
+  memo_.assign(static_cast<std::size_t>(clues_.LineCount()) << kMemoBits, MemoEntry{});
+}
+
+bool Propagator::SolveLine(int line, LineCells& cells) {
+  if (memo_.empty()) return solver_.Solve(clues_.Runs(line), clues_.LineLength(line), cells);
+  const std::uint64_t hash =
+      (cells.filled * 0x9E3779B97F4A7C15ull) ^ (cells.empty * 0xC2B2AE3D27D4EB4Full);
+  MemoEntry& entry = memo_[(static_cast<std::size_t>(line) << kMemoBits) +
+                           static_cast<std::size_t>(hash >> (64 - kMemoBits))];
+  if (entry.in == cells) {
+    cells = entry.out;
+    return entry.ok;
+  }
+  entry.in = cells;
+  entry.ok = solver_.Solve(clues_.Runs(line), clues_.LineLength(line), cells);
+  entry.out = cells;
+  return entry.ok;
+}
+
 void Propagator::QueueAll() {
   for (int line = 0; line < clues_.LineCount(); ++line) Queue(line);
 }
@@ -75,7 +95,7 @@ bool Propagator::Run(LineCells* board, int& known, PropagationStats* stats) {
       queued_[line] = 0;
       LineCells cells = board[line];
       if (stats) ++stats->line_solves;
-      if (!solver_.Solve(clues_.Runs(line), clues_.LineLength(line), cells)) {
+      if (!SolveLine(line, cells)) {
         // The lines after this one in the generation still carry their flags.
         for (std::size_t rest = i; rest < current_.size(); ++rest) queued_[current_[rest]] = 0;
         current_.clear();

@@ -50,6 +50,8 @@ class Propagator {
  public:
   explicit Propagator(const PackedClues& clues);
 
+  // Remembers line results from now on; worth its setup only for long searches.
+  void EnableMemo();
   // Queues every line (for a fresh board).
   void QueueAll();
   // Decides one unknown cell in both of its lines and queues them; returns the cells known
@@ -62,12 +64,23 @@ class Propagator {
  private:
   void Queue(int line);
   void ClearQueue();
+  // The line solver behind a small per-line memo: searches and probes present the same line
+  // states over and over.
+  bool SolveLine(int line, LineCells& cells);
+
+  struct MemoEntry {
+    LineCells in{~std::uint64_t{0}, ~std::uint64_t{0}};  // never a real input: marks unused
+    LineCells out;
+    bool ok = false;
+  };
+  static constexpr int kMemoBits = 6;
 
   const PackedClues& clues_;
   LineSolver solver_;
   std::vector<int> current_;
   std::vector<int> next_;
   std::vector<std::uint8_t> queued_;
+  std::vector<MemoEntry> memo_;
 };
 
 }  // namespace solver::detail

@@ -71,7 +71,8 @@ CheckResult CheckPuzzle(const Puzzle& puzzle, const CheckOptions& options) {
     return result;
   }
   const int cells = puzzle.width * puzzle.height;
-  UniquenessSearch search(clues, std::max<std::int64_t>(options.node_budget, 0));
+  UniquenessSearch search(clues, std::max<std::int64_t>(options.node_budget, 0),
+                          std::max<std::int64_t>(options.guessing_nodes, 0));
   PropagationStats stats;
   const bool consistent = search.Root(stats);
   result.difficulty = DifficultyOfRoot(stats, !consistent, search.RootKnown(), cells);
@@ -84,6 +85,7 @@ CheckResult CheckPuzzle(const Puzzle& puzzle, const CheckOptions& options) {
     result.difficulty.needed_search = true;
     search.Explore();
     result.nodes = search.Nodes();
+    result.difficulty.needed_probing = search.Probed();
     if (search.Solutions().size() >= 2) {
       result.verdict = Verdict::Multiple;
     } else if (search.OutOfBudget()) {
@@ -138,7 +140,7 @@ Difficulty MeasureDifficulty(const Puzzle& puzzle) {
   if (!ValidatePuzzle(puzzle).empty()) return {};
   const PackedClues clues(puzzle);
   if (clues.Impossible()) return {};
-  UniquenessSearch search(clues, 0);
+  UniquenessSearch search(clues, 0, 0);
   PropagationStats stats;
   const bool consistent = search.Root(stats);
   Difficulty d =

@@ -21,12 +21,13 @@ const char* VerdictName(Verdict verdict);
 // from the empty board (one "pass" = re-solving every line changed by the previous pass, which
 // is how a careful player sweeps the board), plus what the search needed beyond that.
 struct Difficulty {
-  bool line_solvable = false;  // line logic alone finishes the board
-  int passes = 0;              // sweeps until line logic stalls or finishes
-  int line_solves = 0;         // lines examined by line logic
-  int min_cells_per_pass = 0;  // the thinnest sweep: few cells decided means a hard bottleneck
-  int cells_left = 0;          // unknown cells when line logic stalls
-  bool needed_search = false;  // guessing (branching) was required to decide uniqueness
+  bool line_solvable = false;   // line logic alone finishes the board
+  int passes = 0;               // sweeps until line logic stalls or finishes
+  int line_solves = 0;          // lines examined by line logic
+  int min_cells_per_pass = 0;   // the thinnest sweep: few cells decided means a hard bottleneck
+  int cells_left = 0;           // unknown cells when line logic stalls
+  bool needed_search = false;   // guessing (branching) was required to decide uniqueness
+  bool needed_probing = false;  // plain guessing ran long and the search fell back to probing
   // One comparable number, larger = harder. Line-solvable puzzles always score below those
   // that need search; among them more passes, then more line work, rank harder.
   std::int64_t score = 0;
@@ -35,6 +36,10 @@ struct Difficulty {
 struct CheckOptions {
   // Search nodes (branch points) allowed before the answer becomes Undecided.
   std::int64_t node_budget = 200000;
+  // Of those, how many plain guessing may use before the search starts over with probing
+  // (both values of every open cell tried before each guess). Guessing settles most puzzles
+  // in a few nodes; probing tames the rare ones that would otherwise take millions.
+  std::int64_t guessing_nodes = 300;
 };
 
 struct CheckResult {

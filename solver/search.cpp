@@ -7,17 +7,18 @@ namespace solver::detail {
 
 namespace {
 
-// Nodes the plain guessing may spend before the search restarts with probing.
-constexpr std::int64_t kGuessingNodes = 300;
+constexpr std::int64_t kNodesBeforeMemo = 32;
 
 }  // namespace
 
-UniquenessSearch::UniquenessSearch(const PackedClues& clues, std::int64_t budget)
+UniquenessSearch::UniquenessSearch(const PackedClues& clues, std::int64_t budget,
+                                   std::int64_t guessing_nodes)
     : clues_(clues),
       propagator_(clues),
       lines_(clues.LineCount()),
       cells_(clues.Width() * clues.Height()),
-      budget_(budget) {}
+      budget_(budget),
+      guessing_nodes_(guessing_nodes) {}
 
 void UniquenessSearch::EnsureDepth(int depth) {
   const std::size_t needed = static_cast<std::size_t>(depth + 1) * lines_;
@@ -97,7 +98,8 @@ void UniquenessSearch::Guess(int depth, std::int64_t budget) {
     out_of_budget_ = true;
     return;
   }
-  ++nodes_;
+  // A search that lasts revisits line states often enough to pay for the memo.
+  if (++nodes_ == kNodesBeforeMemo) propagator_.EnableMemo();
   int column = 0;
   int row = 0;
   PickCell(Frame(depth), column, row);
@@ -172,10 +174,11 @@ void UniquenessSearch::Probe(int depth) {
 }
 
 void UniquenessSearch::Explore() {
-  Guess(0, std::min(budget_, kGuessingNodes));
-  if (solutions_.size() >= 2 || !out_of_budget_ || budget_ <= kGuessingNodes) return;
+  Guess(0, std::min(budget_, guessing_nodes_));
+  if (solutions_.size() >= 2 || !out_of_budget_ || budget_ <= guessing_nodes_) return;
   out_of_budget_ = false;
   probed_ = true;
+  if (nodes_ < kNodesBeforeMemo) propagator_.EnableMemo();
   Probe(0);
 }
 

@@ -14,7 +14,9 @@ namespace solver::detail {
 // pointer move; the frame stack only grows when the search goes deeper than before.
 class UniquenessSearch {
  public:
-  UniquenessSearch(const PackedClues& clues, std::int64_t budget);
+  // budget: nodes in all; guessing_nodes: how many of them plain guessing may use before
+  // the search restarts with probing.
+  UniquenessSearch(const PackedClues& clues, std::int64_t budget, std::int64_t guessing_nodes);
 
   // Line logic from the empty board; false on a contradiction.
   bool Root(PropagationStats& stats);
@@ -22,7 +24,7 @@ class UniquenessSearch {
   const LineCells* RootBoard() const { return frames_.data(); }
 
   // Searches from the root board. Cheap guessing goes first, because most puzzles fall to a
-  // handful of guesses; when that has not settled it within a few hundred nodes, the search
+  // handful of guesses; when that has not settled it within guessing_nodes, the search
   // starts over with probing, which tries both values of every open cell before each guess
   // and so prunes the long tail.
   void Explore();
@@ -48,6 +50,7 @@ class UniquenessSearch {
   int lines_;
   int cells_;
   std::int64_t budget_;
+  std::int64_t guessing_nodes_;
   std::int64_t nodes_ = 0;
   bool out_of_budget_ = false;
   bool probed_ = false;

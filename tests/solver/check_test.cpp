@@ -129,7 +129,13 @@ int CountSolutions(const Puzzle& puzzle, Bitmap* first) {
   return count;
 }
 
-TEST(CheckPuzzleTest, AgreesWithExhaustiveCountOnRandomSmallPuzzles) {
+// Run once with the default search and once probing from the first node, so both strategies
+// are held to the exhaustive count.
+class ExhaustiveComparison : public ::testing::TestWithParam<std::int64_t> {};
+
+TEST_P(ExhaustiveComparison, AgreesWithExhaustiveCountOnRandomSmallPuzzles) {
+  CheckOptions options;
+  options.guessing_nodes = GetParam();
   std::mt19937 random(1222);
   int seen[3] = {0, 0, 0};
   int searched_without_solution = 0;
@@ -148,7 +154,7 @@ TEST(CheckPuzzleTest, AgreesWithExhaustiveCountOnRandomSmallPuzzles) {
     }
     Bitmap expected;
     const int count = CountSolutions(puzzle, &expected);
-    const CheckResult result = CheckPuzzle(puzzle);
+    const CheckResult result = CheckPuzzle(puzzle, options);
     const Verdict want = count == 0   ? Verdict::NoSolution
                          : count == 1 ? Verdict::Unique
                                       : Verdict::Multiple;
@@ -166,6 +172,40 @@ TEST(CheckPuzzleTest, AgreesWithExhaustiveCountOnRandomSmallPuzzles) {
   EXPECT_GT(seen[1], 50);
   EXPECT_GT(seen[2], 50);
   EXPECT_GT(searched_without_solution, 0) << "no case where only the search finds no answer";
+}
+
+INSTANTIATE_TEST_SUITE_P(Strategies, ExhaustiveComparison,
+                         ::testing::Values(CheckOptions{}.guessing_nodes, 0), [](const auto& info) {
+                           return info.param == 0 ? std::string("ProbingOnly")
+                                                  : std::string("GuessingFirst");
+                         });
+
+TEST(CheckPuzzleTest, GuessingAndProbingAgreeOnLargerRandomPuzzles) {
+  std::mt19937 random(5);
+  CheckOptions guessing;
+  guessing.guessing_nodes = guessing.node_budget;
+  CheckOptions probing;
+  probing.guessing_nodes = 0;
+  int searched = 0;
+  for (int trial = 0; trial < 40; ++trial) {
+    Bitmap source(12, 12);
+    for (auto& cell : source.cells) cell = random() % 2;
+    const Puzzle puzzle = PuzzleFromBitmap(source);
+    const CheckResult by_guessing = CheckPuzzle(puzzle, guessing);
+    const CheckResult by_probing = CheckPuzzle(puzzle, probing);
+    ASSERT_EQ(by_guessing.verdict, by_probing.verdict) << TextOfBitmap(source);
+    ASSERT_NE(by_probing.verdict, Verdict::Undecided);
+    EXPECT_FALSE(by_guessing.difficulty.needed_probing);
+    if (by_probing.difficulty.needed_search) {
+      ++searched;
+      EXPECT_TRUE(by_probing.difficulty.needed_probing);
+    }
+    for (const Bitmap& solution : by_probing.solutions) EXPECT_TRUE(Satisfies(puzzle, solution));
+    if (by_probing.verdict == Verdict::Unique) {
+      EXPECT_EQ(by_probing.solutions[0], source);
+    }
+  }
+  EXPECT_GT(searched, 10);
 }
 
 TEST(CheckPuzzleTest, BudgetExhaustionIsUndecided) {
