@@ -6,7 +6,7 @@ set -euo pipefail
 PACKAGES=(
   build-essential cmake pkg-config git
   libsdl2-dev libsqlite3-dev nlohmann-json3-dev libpng-dev libfreetype-dev
-  librsvg2-dev
+  librsvg2-dev libcairo2-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth
 )

@@ -1,0 +1,205 @@
+#include "tools/level_rules.h"
+
+#include <charconv>
+#include <sstream>
+
+#include "tools/preference_keys.h"
+#include "tools/puzzle_check.h"
+
+namespace levels_tool {
+
+std::string FormatFinding(const Finding& finding) {
+  std::string text = finding.file;
+  if (finding.line != 0) text += ":" + std::to_string(finding.line);
+  text += finding.severity == Severity::Error ? ": error: " : ": warning: ";
+  text += finding.message;
+  return text;
+}
+
+namespace {
+
+std::size_t SizeIndex(int size) {
+  return static_cast<std::size_t>(size / 5 - 1);
+}
+
+std::string Percent(double share) {
+  std::ostringstream text;
+  text.precision(1);
+  text << std::fixed << share * 100.0 << " %";
+  return text.str();
+}
+
+struct Place {
+  std::string file;
+  std::size_t line = 0;
+  std::string id;
+
+  std::string Describe() const {
+    return "\"" + id + "\" (" + file + ":" + std::to_string(line) + ")";
+  }
+};
+
+class Checker {
+ public:
+  Checker(const LevelSet& set, const RuleOptions& options) : set_(set), options_(options) {}
+
+  std::vector<Finding> Run() {
+    for (const LoadedPack& pack : set_.packs) CheckPack(pack);
+    return std::move(findings_);
+  }
+
+ private:
+  void Add(Severity severity, const std::string& file, std::size_t line, std::string message) {
+    findings_.push_back({severity, file, line, std::move(message)});
+  }
+
+  void CheckPack(const LoadedPack& pack) {
+    if (!pack.found) {
+      Add(Severity::Error, pack.path, 0, "levels not found or not readable");
+    }
+    for (const SkippedLine& skipped : pack.skipped) {
+      std::string shown =
+          skipped.text.size() > 40 ? skipped.text.substr(0, 40) + "..." : skipped.text;
+      Add(Severity::Error, pack.path, skipped.line,
+          std::string("the game skips this line: ") + model::SkipReasonText(skipped.reason) +
+              (shown.empty() ? std::string(" (empty line)") : " (\"" + shown + "\")"));
+    }
+    for (const LoadedLevel& level : pack.levels) CheckLevel(pack, level);
+    CheckMinimums(pack);
+  }
+
+  void CheckLevel(const LoadedPack& pack, const LoadedLevel& loaded) {
+    const model::ParsedLevel& level = loaded.level;
+    const std::string id(level.ID());
+    const Place here{pack.path, loaded.line, id};
+
+    if (id.empty()) Add(Severity::Error, pack.path, loaded.line, "empty level identifier");
+    if (id.find(',') != std::string::npos) {
+      Add(Severity::Error, pack.path, loaded.line, "identifier \"" + id + "\" contains a comma");
+    }
+    if (IsGamePreferenceKey(id)) {
+      Add(Severity::Error, pack.path, loaded.line,
+          "identifier \"" + id + "\" is one of the game's preference keys");
+    }
+    if (auto [it, fresh] = ids_.emplace(id, here); !fresh) {
+      Add(Severity::Error, pack.path, loaded.line,
+          "identifier \"" + id + "\" is already used by " + it->second.Describe());
+    }
+
+    const int size = level.Size;
+    SquarePicture picture(size);
+    bool cells_ok = true;
+    for (int c = 0; c < size; ++c) {
+      for (int r = 0; r < size; ++r) {
+        int value = (*level.Data)(c, r);
+        if (value != 0 && value != 1) cells_ok = false;
+        picture.Set(c, r, value != 0);
+      }
+    }
+    if (!cells_ok) {
+      Add(Severity::Error, pack.path, loaded.line,
+          "level \"" + id + "\" has a cell that is neither 0 nor 1");
+    }
+
+    const double fill = picture.FillRatio();
+    if (fill < options_.min_fill || fill > options_.max_fill) {
+      Add(Severity::Error, pack.path, loaded.line,
+          "level \"" + id + "\" is " + Percent(fill) + " filled; allowed " +
+              Percent(options_.min_fill) + " to " + Percent(options_.max_fill));
+    }
+
+    if (auto [it, fresh] = grids_.emplace(picture, here); !fresh) {
+      Add(Severity::Error, pack.path, loaded.line,
+          "level \"" + id + "\" repeats the grid of " + it->second.Describe());
+    } else {
+      const SquarePicture mirror = picture.MirroredLeftRight();
+      if (mirror != picture) {
+        if (auto found = grids_.find(mirror); found != grids_.end()) {
+          Add(Severity::Warning, pack.path, loaded.line,
+              "level \"" + id + "\" is the mirror image of " + found->second.Describe());
+        }
+      }
+    }
+
+    const PuzzleVerdict verdict = JudgePuzzle(picture);
+    if (!verdict.line_solvable) {
+      Add(Severity::Error, pack.path, loaded.line, "level \"" + id + "\" " + verdict.problem);
+    }
+  }
+
+  void CheckMinimums(const LoadedPack& pack) {
+    auto wanted = options_.minimums.find(pack.info.number);
+    if (wanted == options_.minimums.end()) return;
+    for (int size : kSizes) {
+      const int need = wanted->second[SizeIndex(size)];
+      const int have = pack.CountOfSize(size);
+      if (have < need) {
+        Add(Severity::Error, pack.path, 0,
+            std::to_string(have) + " levels of " + std::to_string(size) + "x" +
+                std::to_string(size) + ", at least " + std::to_string(need) + " wanted");
+      }
+    }
+  }
+
+  const LevelSet& set_;
+  const RuleOptions& options_;
+  std::vector<Finding> findings_;
+  std::map<std::string, Place> ids_;
+  std::map<SquarePicture, Place> grids_;
+};
+
+bool ParseCount(std::string_view text, int& value) {
+  auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+  return ec == std::errc{} && end == text.data() + text.size() && value >= 0;
+}
+
+}  // namespace
+
+std::vector<Finding> CheckLevelSet(const LevelSet& set, const RuleOptions& options) {
+  return Checker(set, options).Run();
+}
+
+bool ParseMinimumsOption(const std::string& text, std::map<int, SizeMinimums>& minimums,
+                         std::string& error) {
+  std::string_view counts = text;
+  std::vector<int> packs;
+  if (std::size_t colon = counts.find(':'); colon != std::string_view::npos) {
+    std::string_view target = counts.substr(0, colon);
+    counts = counts.substr(colon + 1);
+    if (target == "all") {
+      for (int n = 0; n < kPackCount; ++n) packs.push_back(n);
+    } else if (target == "numbered") {
+      for (int n = 1; n < kPackCount; ++n) packs.push_back(n);
+    } else if (std::optional<PackInfo> pack = FindPack(target)) {
+      packs.push_back(pack->number);
+    } else {
+      error = "unknown pack \"" + std::string(target) + "\" in --min-per-size " + text;
+      return false;
+    }
+  } else {
+    for (int n = 0; n < kPackCount; ++n) packs.push_back(n);
+  }
+
+  SizeMinimums values{};
+  std::vector<std::string_view> pieces;
+  for (std::size_t start = 0;;) {
+    std::size_t slash = counts.find('/', start);
+    pieces.push_back(counts.substr(start, slash == std::string_view::npos ? slash : slash - start));
+    if (slash == std::string_view::npos) break;
+    start = slash + 1;
+  }
+  if (pieces.size() != 1 && pieces.size() != 4) {
+    error = "--min-per-size wants N or A/B/C/D (for 5/10/15/20), got " + text;
+    return false;
+  }
+  for (std::size_t i = 0; i < 4; ++i) {
+    if (!ParseCount(pieces[pieces.size() == 1 ? 0 : i], values[i])) {
+      error = "--min-per-size wants non-negative counts, got " + text;
+      return false;
+    }
+  }
+  for (int pack : packs) minimums[pack] = values;
+  return true;
+}
+
+}  // namespace levels_tool
