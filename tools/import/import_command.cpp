@@ -32,6 +32,7 @@ constexpr const char* kUsage =
     "  --render PX         pixels a vector picture is drawn at (default 480)\n"
     "  --name NAME         puzzle name for a single INPUT\n"
     "  --exclude FILE      a .pics file whose grids must not be repeated (repeatable)\n"
+    "  --limit N           stop after N pictures converted (later requests are spares)\n"
     "  --out FILE          write the blocks to FILE instead of stdout\n"
     "  --sheet FILE.png    also draw every candidate, rejected ones in red\n"
     "Exit status: 0 all converted, 1 some rejected, 2 usage or input error.\n";
@@ -41,6 +42,7 @@ struct Options {
   std::vector<float> thresholds{0.5f, 0.4f, 0.35f};
   int flips = 3;
   int render = 480;
+  int limit = 0;  // 0: no limit
   std::string name;
   std::string out;
   std::string sheet;
@@ -125,6 +127,8 @@ int ParseOptions(int argc, char** argv, Options& options, bool& help) {
     } else if (arg == "--render") {
       if (!value(v) || !ParseInt(v, 32, 4096, options.render))
         return fail("--render needs a number 32..4096");
+    } else if (arg == "--limit") {
+      if (!value(v) || !ParseInt(v, 1, 100000, options.limit)) return fail("--limit needs a positive number");
     } else if (arg == "--set") {
       const std::size_t eq = value(v) ? v.find('=') : std::string::npos;
       if (eq == std::string::npos || eq == 0 || eq + 1 == v.size())
@@ -219,6 +223,7 @@ int RunImport(int argc, char** argv) {
   int rejected = 0;
   int accepted = 0;
   for (const PictureRequest& request : requests) {
+    if (options.limit > 0 && accepted >= options.limit) break;
     const std::string where = (request.line > 0 ? options.list + ":" + std::to_string(request.line)
                                                 : std::string("import")) +
                               ": " + PictureSources::Origin(request);
