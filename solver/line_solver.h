@@ -27,8 +27,9 @@ class LineSolver {
   // returns false when no placement agrees with the known cells (cells is then unchanged).
   bool Solve(std::span<const std::uint8_t> runs, int length, LineCells& cells);
 
-  // Convenience form over Cell values; runs may contain zeros and any values (invalid runs
-  // make the line contradictory). Returns false on contradiction.
+  // Convenience form over Cell values; runs may contain zeros and any values. Returns false
+  // on a contradiction, which includes runs that cannot be valid (negative, longer than the
+  // line) and lines longer than kMaxLineLength; the line is then unchanged.
   bool Solve(std::span<const int> runs, std::span<Cell> line);
 
  private:

@@ -208,6 +208,20 @@ TEST(CheckPuzzleTest, GuessingAndProbingAgreeOnLargerRandomPuzzles) {
   EXPECT_GT(searched, 10);
 }
 
+TEST(CheckPuzzleTest, LargestBoardUsesEveryBitOfTheLineMasks) {
+  std::mt19937 random(62);
+  Bitmap source(kMaxLineLength, kMaxLineLength);
+  for (auto& cell : source.cells) cell = random() % 100 < 75;
+  const Puzzle puzzle = PuzzleFromBitmap(source);
+  const CheckResult result = CheckPuzzle(puzzle);
+  ASSERT_TRUE(result.verdict == Verdict::Unique || result.verdict == Verdict::Multiple)
+      << VerdictName(result.verdict);
+  for (const Bitmap& solution : result.solutions) EXPECT_TRUE(Satisfies(puzzle, solution));
+
+  Bitmap too_wide(kMaxLineLength + 1, 1);
+  EXPECT_EQ(CheckPuzzle(PuzzleFromBitmap(too_wide)).verdict, Verdict::Invalid);
+}
+
 TEST(CheckPuzzleTest, BudgetExhaustionIsUndecided) {
   // Every row and column [1]: 20! solutions, and no line logic at all.
   Puzzle permutations{20, 20, std::vector<Clue>(20, Clue{1}), std::vector<Clue>(20, Clue{1})};
