@@ -1,0 +1,154 @@
+#include <gtest/gtest.h>
+
+#include <cstring>
+
+#include "platform/png_io.h"
+#include "platform/sound_clip.h"
+#include "temp_data.h"
+
+namespace platform {
+namespace {
+
+TEST(Png, RoundTripKeepsEveryPixelWithTheBottomRowFirst) {
+  testing::TempData data;
+  Picture picture(3, 2);
+  picture.SetPixel(0, 0, Color32{255, 0, 0, 255});  // bottom-left
+  picture.SetPixel(2, 1, Color32{0, 0, 255, 128});  // top-right, half transparent
+  picture.SetPixel(1, 1, Color32{10, 20, 30, 0});   // fully transparent keeps its colour
+  std::string path = data.Root() + "/shot.png";
+  std::string error;
+  ASSERT_TRUE(WritePng(picture, path, &error)) << error;
+  auto back = ReadPng(path, &error);
+  ASSERT_NE(back, nullptr) << error;
+  ASSERT_EQ(back->Width(), 3);
+  ASSERT_EQ(back->Height(), 2);
+  EXPECT_EQ(back->Pixels(), picture.Pixels());
+}
+
+TEST(Png, UnreadableAndUnwritableFilesAreReportedWithTheirPath) {
+  testing::TempData data;
+  data.Write("garbage.png", "definitely not a png");
+  data.Write("truncated.png", std::string("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16));
+  for (std::string name : {"missing.png", "garbage.png", "truncated.png"}) {
+    std::string error;
+    std::string path = data.Root() + "/" + name;
+    EXPECT_EQ(ReadPng(path, &error), nullptr) << name;
+    EXPECT_NE(error.find(path), std::string::npos) << error;
+  }
+  std::string error;
+  EXPECT_FALSE(WritePng(Picture(2, 2), data.Root() + "/no/such/dir/x.png", &error));
+  EXPECT_NE(error.find("no/such/dir"), std::string::npos);
+  EXPECT_FALSE(WritePng(Picture(0, 0), data.Root() + "/empty.png", &error));
+}
+
+// Builds a WAV file from its parts so each case changes one thing.
+struct WavSpec {
+  std::string riff = "RIFF";
+  std::string wave = "WAVE";
+  std::uint16_t format = 1;
+  std::uint16_t channels = 1;
+  std::uint32_t rate = 8000;
+  std::uint16_t bits = 16;
+  bool extraChunkFirst = false;  // an odd-sized chunk before "fmt "
+  bool withData = true;
+  std::uint32_t dataBytes = 16;
+  std::uint32_t claimedDataBytes = 0;  // 0: the real size
+};
+
+std::vector<std::uint8_t> MakeWav(const WavSpec& s) {
+  std::vector<std::uint8_t> b;
+  auto u32 = [&](std::uint32_t v) {
+    for (int i = 0; i < 4; ++i) b.push_back(static_cast<std::uint8_t>(v >> (8 * i)));
+  };
+  auto u16 = [&](std::uint16_t v) {
+    b.push_back(static_cast<std::uint8_t>(v));
+    b.push_back(static_cast<std::uint8_t>(v >> 8));
+  };
+  auto tag = [&](const std::string& t) { b.insert(b.end(), t.begin(), t.end()); };
+  tag(s.riff);
+  u32(0);
+  tag(s.wave);
+  if (s.extraChunkFirst) {
+    tag("LIST");
+    u32(3);
+    tag("abc");
+    b.push_back(0);  // pad byte
+  }
+  tag("fmt ");
+  u32(16);
+  u16(s.format);
+  u16(s.channels);
+  u32(s.rate);
+  u32(s.rate * s.channels * s.bits / 8);
+  u16(static_cast<std::uint16_t>(s.channels * s.bits / 8));
+  u16(s.bits);
+  if (s.withData) {
+    tag("data");
+    u32(s.claimedDataBytes ? s.claimedDataBytes : s.dataBytes);
+    for (std::uint32_t i = 0; i < s.dataBytes; ++i) b.push_back(static_cast<std::uint8_t>(i));
+  }
+  return b;
+}
+
+struct WavCase {
+  const char* name;
+  WavSpec spec;
+  bool ok;
+  float length;
+};
+
+class WavParse : public ::testing::TestWithParam<WavCase> {};
+
+TEST_P(WavParse, AcceptsOnly16BitPcmMonoOrStereo) {
+  const WavCase& c = GetParam();
+  std::string error;
+  auto clip = ParseWav(MakeWav(c.spec), &error);
+  if (!c.ok) {
+    EXPECT_EQ(clip, nullptr);
+    EXPECT_FALSE(error.empty());
+    return;
+  }
+  ASSERT_NE(clip, nullptr) << error;
+  EXPECT_EQ(clip->channels, c.spec.channels);
+  EXPECT_FLOAT_EQ(clip->Length(), c.length);
+}
+
+WavSpec With(void (*change)(WavSpec&)) {
+  WavSpec s;
+  change(s);
+  return s;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, WavParse,
+    ::testing::Values(
+        WavCase{"mono", WavSpec{}, true, 8.0f / 8000.0f},
+        WavCase{"stereo", With([](WavSpec& s) { s.channels = 2; }), true, 4.0f / 8000.0f},
+        WavCase{"chunkBeforeFormat", With([](WavSpec& s) { s.extraChunkFirst = true; }), true,
+                8.0f / 8000.0f},
+        WavCase{"oddDataDropsHalfSample", With([](WavSpec& s) { s.dataBytes = 7; }), true,
+                3.0f / 8000.0f},
+        WavCase{"notRiff", With([](WavSpec& s) { s.riff = "RIFX"; }), false, 0},
+        WavCase{"notWave", With([](WavSpec& s) { s.wave = "AVI "; }), false, 0},
+        WavCase{"float", With([](WavSpec& s) { s.format = 3; }), false, 0},
+        WavCase{"eightBit", With([](WavSpec& s) { s.bits = 8; }), false, 0},
+        WavCase{"threeChannels", With([](WavSpec& s) { s.channels = 3; }), false, 0},
+        WavCase{"zeroRate", With([](WavSpec& s) { s.rate = 0; }), false, 0},
+        WavCase{"noData", With([](WavSpec& s) { s.withData = false; }), false, 0},
+        WavCase{"dataLongerThanFile", With([](WavSpec& s) { s.claimedDataBytes = 1000; }), false,
+                0}),
+    [](const ::testing::TestParamInfo<WavCase>& info) { return std::string(info.param.name); });
+
+TEST(Wav, EmptyAndTinyInputsAreRejected) {
+  for (std::size_t n : {0u, 4u, 11u, 12u, 15u}) {
+    std::vector<std::uint8_t> bytes = MakeWav(WavSpec{});
+    bytes.resize(n);
+    EXPECT_EQ(ParseWav(bytes), nullptr) << n;
+  }
+  std::string error;
+  EXPECT_EQ(ReadWav("/nonexistent/click.wav", &error), nullptr);
+  EXPECT_NE(error.find("/nonexistent/click.wav"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace platform
