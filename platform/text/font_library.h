@@ -24,7 +24,9 @@ struct Glyph {
 // The fonts the game draws with, each rasterised on demand at any pixel size into one shared
 // GlyphAtlas. A glyph is rasterised the first time it is asked for at a size; from then on
 // looking it up allocates nothing, so a steady frame of already seen texts is free of heap
-// work. Fonts are referred to by name; an empty name means the default font.
+// work. Every distinct pixel size rasterises glyphs of its own and keeps them as long as the
+// library, so text whose size animates should be laid out at a few fixed sizes and scaled when
+// drawn. Fonts are referred to by name; an empty name means the default font.
 // Not thread-safe: use from the main thread.
 class FontLibrary {
  public:
