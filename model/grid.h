@@ -26,6 +26,7 @@ class Grid {
 
   // Column-major cells: index column * Size() + row.
   const std::vector<int>& Cells() const { return cells_; }
+  std::vector<int>& MutableCells() { return cells_; }
 
   friend bool operator==(const Grid&, const Grid&) = default;
 

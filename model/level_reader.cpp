@@ -31,17 +31,21 @@ std::optional<ParsedLevel> Skip(SkipReason why, SkipReason* reason) {
   return std::nullopt;
 }
 
-// Reads the cells of `cells` (the text after the ID's comma) into a side x side grid.
-bool ReadCells(std::string_view cells, int side, Grid& grid) {
-  const std::size_t cellCount = static_cast<std::size_t>(side) * static_cast<std::size_t>(side);
-  std::size_t start = 0;
-  for (std::size_t k = 0; k < cellCount; ++k) {
-    std::size_t comma = cells.find(',', start);
-    if (comma == std::string_view::npos) comma = cells.size();
-    int value = 0;
-    if (!ParseInt(cells.substr(start, comma - start), value)) return false;
-    grid(static_cast<int>(k) / side, static_cast<int>(k) % side) = value;
-    start = comma + 1;
+// Reads the cells of `cells` (the text after the ID's comma) into a side x side grid. The
+// cells are in the grid's own column-major order, so they are written straight through.
+bool ReadCells(std::string_view cells, Grid& grid) {
+  const char* p = cells.data();
+  const char* const end = p + cells.size();
+  for (int& cell : grid.MutableCells()) {
+    // Nearly every field is a single "0" or "1".
+    if (p < end && (*p == '0' || *p == '1') && (p + 1 == end || p[1] == ',')) {
+      cell = *p - '0';
+      p += p + 1 == end ? 1 : 2;
+      continue;
+    }
+    const char* comma = p < end ? std::find(p, end, ',') : end;
+    if (!ParseInt(std::string_view(p, static_cast<std::size_t>(comma - p)), cell)) return false;
+    p = comma == end ? end : comma + 1;
   }
   return true;
 }
@@ -99,7 +103,7 @@ std::optional<ParsedLevel> ParseParts(std::string_view id, std::string_view cell
   if (side == 0) return Skip(SkipReason::NoValidSize, reason);
 
   auto grid = std::make_shared<Grid>(side);
-  if (!ReadCells(cells, side, *grid)) return Skip(SkipReason::NonIntegerCell, reason);
+  if (!ReadCells(cells, *grid)) return Skip(SkipReason::NonIntegerCell, reason);
 
   ParsedLevel level;
   level.RawData.reserve(id.size() + 1 + cells.size());
@@ -131,19 +135,24 @@ std::optional<ParsedLevel> ParseLevelLine(std::string_view line, PackType packTy
   return ParseParts(line.substr(0, first), line.substr(third + 1), reason);
 }
 
+void LineReader::Advance(char mark, std::size_t& next) const {
+  if (next != std::string_view::npos && next < position_) next = text_.find(mark, position_);
+}
+
 std::optional<std::string_view> LineReader::Next() {
-  if (rest_.empty()) return std::nullopt;
-  const std::size_t end = rest_.find_first_of("\r\n");
+  if (position_ >= text_.size()) return std::nullopt;
+  Advance('\n', nextLf_);
+  Advance('\r', nextCr_);
+  const std::size_t end = std::min(nextLf_, nextCr_);
   ++lineNumber_;
   if (end == std::string_view::npos) {
-    const std::string_view line = rest_;
-    rest_ = {};
+    const std::string_view line = text_.substr(position_);
+    position_ = text_.size();
     return line;
   }
-  const std::string_view line = rest_.substr(0, end);
-  std::size_t markLength = 1;
-  if (rest_[end] == '\r' && end + 1 < rest_.size() && rest_[end + 1] == '\n') markLength = 2;
-  rest_.remove_prefix(end + markLength);
+  const std::string_view line = text_.substr(position_, end - position_);
+  const bool crLf = end == nextCr_ && nextLf_ == end + 1;
+  position_ = end + (crLf ? 2 : 1);
   return line;
 }
 

@@ -68,14 +68,23 @@ std::optional<ParsedLevel> ParseTrimmedLevelLine(std::string_view line,
 // start another (empty) line; an empty text has no lines.
 class LineReader {
  public:
-  explicit LineReader(std::string_view text) : rest_(text) {}
+  explicit LineReader(std::string_view text)
+      : text_(text), nextLf_(text.find('\n')), nextCr_(text.find('\r')) {}
   // The next line without its end mark, or nullopt after the last one.
   std::optional<std::string_view> Next();
   // 1-based number of the line Next() returned last.
   std::size_t LineNumber() const { return lineNumber_; }
 
  private:
-  std::string_view rest_;
+  // Moves a remembered mark position up to the first `mark` at or after position_.
+  void Advance(char mark, std::size_t& next) const;
+
+  std::string_view text_;
+  std::size_t position_ = 0;
+  // Offsets of the next LF and CR at or after position_, or npos: each is searched for on its
+  // own and kept until the reader passes it, so even a text with only CR ends is scanned once.
+  std::size_t nextLf_;
+  std::size_t nextCr_;
   std::size_t lineNumber_ = 0;
 };
 

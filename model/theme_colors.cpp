@@ -3,8 +3,8 @@
 #include <optional>
 
 #include "model/application_model.h"
+#include "model/color_text.h"
 #include "model/colors.h"
-#include "model/float_text.h"
 #include "platform/preference_store.h"
 #include "platform/services.h"
 
@@ -16,35 +16,6 @@ constexpr platform::Color kMidGrey{0.5f, 0.5f, 0.5f, 1.0f};
 constexpr platform::Color kLightYellow{244.0f / 255.0f, 244.0f / 255.0f, 154.0f / 255.0f, 1.0f};
 constexpr platform::Color kLightBlue{154.0f / 255.0f, 215.0f / 255.0f, 246.0f / 255.0f, 1.0f};
 
-// The first four comma-separated pieces as numbers; nullopt when there are fewer than four or
-// one of them is not a number. Further pieces are ignored.
-std::optional<platform::Color> ReadStoredColor(std::string_view text) {
-  std::array<float, 4> components{};
-  for (float& component : components) {
-    const std::size_t comma = text.find(',');
-    const std::optional<float> value = ParseFloat(text.substr(0, comma));
-    if (!value) return std::nullopt;
-    component = *value;
-    if (comma == std::string_view::npos) {
-      text = {};
-      // Ran out of pieces: only fine after the fourth.
-      if (&component != &components.back()) return std::nullopt;
-    } else {
-      text.remove_prefix(comma + 1);
-    }
-  }
-  return platform::Color{components[0], components[1], components[2], components[3]};
-}
-
-std::string FormatColor(const platform::Color& color) {
-  std::string text;
-  for (const float component : {color.r, color.g, color.b, color.a}) {
-    if (!text.empty()) text += ',';
-    AppendFloat(text, component);
-  }
-  return text;
-}
-
 }  // namespace
 
 bool ApplicationModel::LoadColors() {
@@ -53,7 +24,7 @@ bool ApplicationModel::LoadColors() {
     TileColor = kMidGrey;
     return false;
   }
-  const std::optional<platform::Color> stored = ReadStoredColor(prefs->GetString(keys::TileColor));
+  const std::optional<platform::Color> stored = ParseColor(prefs->GetString(keys::TileColor));
   if (!stored) {
     // An unreadable value is replaced, so the next start reads mid grey without this detour.
     TileColor = kMidGrey;

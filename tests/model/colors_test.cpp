@@ -6,6 +6,7 @@
 #include <string>
 
 #include "model/application_model.h"
+#include "model/color_text.h"
 #include "model/float_text.h"
 #include "model_fixture.h"
 
@@ -204,14 +205,11 @@ TEST(FloatText, IgnoresTheProcessLocale) {
 
 TEST_F(ThemeColors, AWrittenColourReadsBackEqual) {
   const Color chosen{0.123456f, 0.987654f, 1.0f / 3.0f, 1.0f};
-  std::string text;
-  for (const float v : {chosen.r, chosen.g, chosen.b, chosen.a}) {
-    if (!text.empty()) text += ',';
-    text += FormatFloat(v);
-  }
-  prefs.SetString("TileColor", text);
+  EXPECT_EQ(ParseColor(FormatColor(chosen)), chosen);
+  prefs.SetString("TileColor", FormatColor(chosen));
   ASSERT_TRUE(M::LoadColors());
   EXPECT_EQ(M::TileColor, chosen);
+  EXPECT_EQ(FormatColor({0.5f, 0.5f, 0.5f, 1.0f}), "0.5,0.5,0.5,1");
 }
 
 }  // namespace

@@ -1,0 +1,77 @@
+#include <benchmark/benchmark.h>
+
+#include <string>
+
+#include "allocation_counter.h"
+#include "model/application_model.h"
+#include "platform/log.h"
+#include "platform/memory_preference_store.h"
+#include "platform/services.h"
+#include "platform/text_resources.h"
+
+namespace {
+
+using model::ApplicationModel;
+
+constexpr int kLines = 2000;
+
+// 2,000 level lines spread over the sixteen resources, sizes cycling 5, 10, 15, 20, packs 1
+// to 7 with their two extra fields, every fourth line with a trailing comma.
+platform::MemoryTextResources MakeResources() {
+  std::string texts[16];
+  const int sides[] = {5, 10, 15, 20};
+  for (int i = 0; i < kLines; ++i) {
+    const int pack = i % 16;
+    const int side = sides[(i / 16) % 4];
+    std::string& text = texts[pack];
+    text += "gen" + std::to_string(i);
+    if (pack >= 1 && pack <= 7) text += ",picture,3";
+    for (int k = 0; k < side * side; ++k) text += (k * 7 + i) % 5 < 2 ? ",1" : ",0";
+    if (i % 4 == 0) text += ',';
+    text += '\n';
+  }
+  platform::MemoryTextResources resources;
+  resources.Set("levels", texts[0]);
+  for (int pack = 1; pack <= 15; ++pack) {
+    resources.Set("levelpack" + std::to_string(pack), texts[pack]);
+  }
+  return resources;
+}
+
+void BM_LoadAllSixteenPacks(benchmark::State& state) {
+  platform::MemoryTextResources resources = MakeResources();
+  platform::MemoryPreferenceStore prefs;
+  platform::MemoryLog log;
+  platform::Services& services = platform::GetServices();
+  services.texts = &resources;
+  services.prefs = &prefs;
+  services.log = &log;
+  // Some solved levels, as on a device in use.
+  for (int i = 0; i < kLines; i += 3)
+    ApplicationModel::CompletedLevels.insert("gen" + std::to_string(i));
+
+  std::size_t allocations = 0;
+  std::size_t levels = 0;
+  for (auto _ : state) {
+    ApplicationModel::Loaded = false;
+    const std::size_t before = model::bench::AllocationCount();
+    ApplicationModel::LoadLevels();
+    allocations += model::bench::AllocationCount() - before;
+    for (int pack = 0; pack < model::kPackCount; ++pack) {
+      const auto& p = ApplicationModel::GetPack(static_cast<model::PackType>(pack));
+      levels += p.Levels5x5Count + p.Levels10x10Count + p.Levels15x15Count + p.Levels20x20Count;
+    }
+  }
+  state.counters["levels"] = static_cast<double>(levels) / static_cast<double>(state.iterations());
+  state.counters["allocs_per_level"] =
+      static_cast<double>(allocations) / static_cast<double>(levels);
+  // The resource copies the text loader hands over are part of the count above.
+  state.counters["allocs_per_load"] =
+      static_cast<double>(allocations) / static_cast<double>(state.iterations());
+  services = {};
+}
+BENCHMARK(BM_LoadAllSixteenPacks)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();
