@@ -126,10 +126,18 @@ void UniquenessSearch::Probe(int depth) {
     int best_column = -1;
     int best_row = -1;
     std::int64_t best_score = -1;
-    for (int row = 0; row < clues_.Height(); ++row) {
-      const LineCells& cells = Frame(depth)[row];
-      for (std::uint64_t open = ~(cells.filled | cells.empty) & row_mask; open != 0;
-           open &= open - 1) {
+    const int height = clues_.Height();
+    // Probes next to decided cells are the ones likely to hit a contradiction quickly; a
+    // board with no decided cell at all probes everywhere.
+    const bool anything_known = known_[depth] > 0;
+    for (int row = 0; row < height; ++row) {
+      const LineCells* board = Frame(depth);
+      const std::uint64_t known = board[row].filled | board[row].empty;
+      std::uint64_t near = (known << 1) | (known >> 1);
+      if (row > 0) near |= board[row - 1].filled | board[row - 1].empty;
+      if (row + 1 < height) near |= board[row + 1].filled | board[row + 1].empty;
+      if (!anything_known) near = ~std::uint64_t{0};
+      for (std::uint64_t open = ~known & near & row_mask; open != 0; open &= open - 1) {
         const int column = std::countr_zero(open);
         if (((Frame(depth)[row].filled | Frame(depth)[row].empty) >> column) & 1) continue;
         int gain[2] = {0, 0};
