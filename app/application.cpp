@@ -126,7 +126,7 @@ int RunApplication(const Options& options, std::istream& in, std::ostream& out, 
   const std::string first = FirstScene(options, dataDir);
   platform::LoadResult started = engine.StartScene(first);
   if (!started) {
-    err << "nonogram: cannot start scene '" << first << "': " << started.error << "\n";
+    err << "nonogram: " << started.error << "\n";
     return 1;
   }
 

@@ -71,7 +71,7 @@ def backdrop(width=16, height=256):
     return width, height, rows
 
 
-def dot(size=48):
+def dot(size=128):
     """A round soft glow, for sparkles behind the picture."""
     def shade(x, y):
         r = math.hypot(x - size / 2.0, y - size / 2.0) / (size / 2.0)
@@ -103,7 +103,7 @@ SPRITE_SETTINGS = {
     "button": (button, 100, "bilinear"),
     "shadow": (shadow, 100, "bilinear"),
     "backdrop": (backdrop, 16, "bilinear"),
-    "dot": (dot, 16, "bilinear"),
+    "dot": (dot, 40, "bilinear"),
 }
 
 

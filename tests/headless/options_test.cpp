@@ -1,0 +1,60 @@
+#include "app/options.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace app {
+namespace {
+
+TEST(ParseOptions, ReadsEveryOption) {
+  const OptionsResult r =
+      ParseOptions({"--headless", "--script", "-", "--data", "/d", "--levels", "/l", "--prefs",
+                    "/p.sqlite3", "--seed", "42", "--scene", "Demo2"});
+  ASSERT_TRUE(r.options) << r.error;
+  const Options& o = *r.options;
+  EXPECT_TRUE(o.headless);
+  EXPECT_EQ(o.script, "-");
+  EXPECT_EQ(o.dataDir, "/d");
+  EXPECT_EQ(o.levelsDir, "/l");
+  EXPECT_EQ(o.prefsPath, "/p.sqlite3");
+  EXPECT_EQ(o.seed, 42u);
+  EXPECT_EQ(o.scene, "Demo2");
+}
+
+TEST(ParseOptions, NothingGivenLeavesTheDefaultsToTheApplication) {
+  const OptionsResult r = ParseOptions({});
+  ASSERT_TRUE(r.options);
+  EXPECT_FALSE(r.options->headless);
+  EXPECT_TRUE(r.options->dataDir.empty());
+  EXPECT_TRUE(r.options->prefsPath.empty());
+  EXPECT_TRUE(r.options->scene.empty());
+}
+
+TEST(ParseOptions, RefusesUnusableCommandLines) {
+  struct Case {
+    std::vector<std::string> args;
+    std::string expected;
+  };
+  const std::vector<Case> cases = {
+      {{"--bogus"}, "unknown option '--bogus'"},
+      {{"--headless", "--script"}, "--script needs a value"},
+      {{"--data"}, "--data needs a value"},
+      {{"--data", ""}, "--data needs a value"},
+      {{"--seed"}, "--seed needs a number"},
+      {{"--seed", "-3"}, "non-negative whole number"},
+      {{"--seed", "12abc"}, "non-negative whole number"},
+      {{"--script", "run.txt"}, "--script needs --headless"},
+      {{"extra"}, "unknown option 'extra'"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.expected);
+    const OptionsResult r = ParseOptions(c.args);
+    EXPECT_FALSE(r.options);
+    EXPECT_NE(r.error.find(c.expected), std::string::npos) << r.error;
+  }
+}
+
+}  // namespace
+}  // namespace app
