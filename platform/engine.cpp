@@ -31,6 +31,7 @@ Engine::Engine(std::string dataRoot, Log& log, std::uint64_t seed)
 
 Engine::~Engine() {
   EndScene();
+  ReleaseRetired();
 }
 
 // ---------------------------------------------------------------- scenes
@@ -115,9 +116,16 @@ void Engine::EndScene() {
   pressedButton_ = nullptr;
   overlayOwnsPointer_ = false;
   sceneStarted_ = false;
+  // The last frame's render list still points into these objects (and pictures only they
+  // hold) until the backend has drawn it, so they are freed at the start of the next frame.
+  ReleaseRetired();
+  retired_ = std::move(objects_);
+  objects_.clear();
+}
+
+void Engine::ReleaseRetired() {
   // Children first, so no behaviour outlives the objects below it.
-  while (!objects_.empty()) objects_.pop_back();
-  renderList_.Clear();
+  while (!retired_.empty()) retired_.pop_back();
 }
 
 void Engine::LoadScene(std::string_view name) {
@@ -324,6 +332,10 @@ void Engine::Destroy(SceneObject* object) {
 void Engine::RemoveDestroyed() {
   if (!anyDestroyed_) return;
   anyDestroyed_ = false;
+  // Sequences of destroyed objects were stopped; drop them before their owners go.
+  sequences_.erase(std::remove_if(sequences_.begin(), sequences_.end(),
+                                  [](const std::unique_ptr<Sequence>& s) { return s->Finished(); }),
+                   sequences_.end());
   objects_.erase(
       std::remove_if(objects_.begin(), objects_.end(),
                      [](const std::unique_ptr<SceneObject>& o) { return o->destroyed_; }),
@@ -355,6 +367,7 @@ void Engine::AdvanceSequences() {
   // Sequences started by a step are advanced in this pass too (the vector may grow).
   for (std::size_t i = 0; i < sequences_.size(); ++i) {
     Sequence* s = sequences_[i].get();
+    if (s->Finished()) continue;  // its owner may be gone already
     if (s->Owner().destroyed_) s->Stop();
     s->Advance(input_.deltaTime);
   }
@@ -366,6 +379,7 @@ void Engine::AdvanceSequences() {
 // ---------------------------------------------------------------- frame
 
 void Engine::RunFrame(const InputSnapshot& input) {
+  ReleaseRetired();
   inFrame_ = true;
   input_ = input;
   if (!(input_.deltaTime >= 0.0f)) input_.deltaTime = 0.0f;  // also catches NaN

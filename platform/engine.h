@@ -48,7 +48,8 @@ struct LoadResult {
 // behaviours not yet started -> every Update (scene order) -> sequences advance -> every
 // LateUpdate -> destroyed objects are removed -> the render list is built -> a scene load
 // requested during the frame takes effect (the old scene ends with its objects and sequences;
-// the new one is built, Awake, then Start).
+// the new one is built, Awake, then Start). After a switch, Frame() still holds the old scene's
+// last frame (its objects are kept until the next RunFrame), so the backend can draw it.
 class Engine {
  public:
   // `log` must outlive the engine.
@@ -141,6 +142,7 @@ class Engine {
                      std::vector<Behaviour*>& created);
   void RouteOverlayPointer(InputSnapshot& input);
   void RemoveDestroyed();
+  void ReleaseRetired();
   void AdvanceSequences();
   void AppendObjectToRenderList(const SceneObject& object, bool overlay, float canvasUnit,
                                 Vec3 canvasOrigin);
@@ -160,6 +162,8 @@ class Engine {
 
   std::vector<std::unique_ptr<SceneObject>> objects_;
   std::vector<std::unique_ptr<Sequence>> sequences_;
+  // The objects of the scene that ended last, kept until the next frame starts.
+  std::vector<std::unique_ptr<SceneObject>> retired_;
   std::uint64_t nextSceneOrder_ = 0;
   Sequence::Id nextSequenceId_ = 1;
   bool anyDestroyed_ = false;

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <nlohmann/json.hpp>
 
 #include "platform/engine.h"
 #include "platform/log.h"
@@ -193,6 +194,42 @@ TEST_F(LifecycleTest, ReactivatedObjectIsUpdatedAgain) {
   EXPECT_GE(IndexOf("Update:C"), 0);
   EXPECT_EQ(IndexOf("Update:A"), -1);
   EXPECT_EQ(IndexOf("Update:A1"), -1);  // inactive through its parent
+}
+
+// Destroys its object in LateUpdate, after the sequence phase, while a sequence still waits.
+class LateDestroyer : public Behaviour {
+ public:
+  void Start() override {
+    Object().StartSequence().Wait(10.0f).Then([] {});
+  }
+  void LateUpdate() override { Object().Destroy(); }
+};
+
+TEST_F(LifecycleTest, ObjectDestroyedAfterTheSequencePhaseLeavesNoDanglingSequence) {
+  engine.Behaviours().Register<LateDestroyer>("LateDestroyer");
+  SceneDescription scene;
+  ObjectDescription d;
+  d.name = "Doomed";
+  d.behaviours.push_back({"LateDestroyer", nlohmann::json::object()});
+  scene.objects.push_back(d);
+  ASSERT_TRUE(engine.StartScene(scene, "Inline"));
+  for (int i = 0; i < 3; ++i) engine.RunFrame(frame);  // the sanitizers watch this
+  EXPECT_EQ(engine.Find("Doomed"), nullptr);
+  EXPECT_TRUE(engine.Objects().empty());
+}
+
+TEST_F(LifecycleTest, LastFrameOfAnEndedSceneStaysDrawableUntilTheNextFrame) {
+  ASSERT_TRUE(engine.StartScene("Three"));
+  // A picture only the scene holds, like a board thumbnail.
+  SpriteRenderer& s = engine.Find("B")->AddSprite();
+  s.SetSprite(MakeSprite(std::make_shared<Picture>(3, 5), {0.5f, 0.5f}, 100.0f));
+  engine.LoadScene("Other");
+  engine.RunFrame(frame);
+  EXPECT_EQ(engine.ActiveSceneName(), "Other");
+  ASSERT_EQ(engine.Frame().quads.size(), 1u);
+  EXPECT_EQ(engine.Frame().quads[0].picture->Height(), 5);
+  engine.RunFrame(frame);
+  EXPECT_TRUE(engine.Frame().quads.empty());
 }
 
 }  // namespace
