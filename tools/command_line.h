@@ -37,6 +37,7 @@ struct CommandContext {
   std::ostream* err = nullptr;
   std::string levels_folder;    // the shipped data/levels
   std::string pictures_folder;  // tools/content/pictures
+  std::string fonts_folder;     // data/fonts, for the contact sheets
 };
 
 // Exit codes of every subcommand.

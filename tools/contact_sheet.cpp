@@ -1,8 +1,12 @@
 #include "tools/contact_sheet.h"
 
+#include <cairo-ft.h>
 #include <cairo.h>
+#include <ft2build.h>
+#include FT_FREETYPE_H
 
 #include <algorithm>
+#include <map>
 #include <memory>
 
 namespace levels_tool {
@@ -22,6 +26,48 @@ struct SurfaceDeleter {
 struct ContextDeleter {
   void operator()(cairo_t* cr) const { cairo_destroy(cr); }
 };
+
+// The game's own fonts, loaded once per run and kept for it, so sheets look the same on every
+// machine and no system font lookup is involved.
+struct SheetFonts {
+  cairo_font_face_t* regular = nullptr;
+  cairo_font_face_t* bold = nullptr;
+};
+
+cairo_font_face_t* LoadFace(FT_Library library, const std::string& path) {
+  FT_Face face = nullptr;
+  if (FT_New_Face(library, path.c_str(), 0, &face) != 0) return nullptr;
+  cairo_font_face_t* cairo_face = cairo_ft_font_face_create_for_ft_face(face, 0);
+  if (cairo_font_face_status(cairo_face) != CAIRO_STATUS_SUCCESS) {
+    cairo_font_face_destroy(cairo_face);
+    FT_Done_Face(face);
+    return nullptr;
+  }
+  return cairo_face;
+}
+
+const SheetFonts& FontsFrom(const std::string& folder) {
+  static FT_Library library = nullptr;
+  static const bool library_ready = FT_Init_FreeType(&library) == 0;
+  static std::map<std::string, SheetFonts> by_folder;
+  auto [it, fresh] = by_folder.try_emplace(folder);
+  if (fresh && library_ready && !folder.empty()) {
+    it->second.regular = LoadFace(library, folder + "/DejaVuSans.ttf");
+    it->second.bold = LoadFace(library, folder + "/DejaVuSans-Bold.ttf");
+    if (it->second.bold == nullptr) it->second.bold = it->second.regular;
+  }
+  return it->second;
+}
+
+// Falls back to cairo's own font choice when the shipped font cannot be read.
+void SelectFont(cairo_t* cr, cairo_font_face_t* face, bool bold) {
+  if (face != nullptr) {
+    cairo_set_font_face(cr, face);
+  } else {
+    cairo_select_font_face(cr, "sans-serif", CAIRO_FONT_SLANT_NORMAL,
+                           bold ? CAIRO_FONT_WEIGHT_BOLD : CAIRO_FONT_WEIGHT_NORMAL);
+  }
+}
 
 // Shortens `text` with a trailing ellipsis until it fits `width`.
 std::string FitText(cairo_t* cr, std::string text, double width) {
@@ -73,7 +119,9 @@ void DrawPicture(cairo_t* cr, const SquarePicture& picture, double x, double y) 
 }  // namespace
 
 bool WriteContactSheet(const std::string& title, const std::vector<SheetEntry>& entries,
-                       const std::string& png_path, std::string& error) {
+                       const std::string& png_path, const std::string& fonts_folder,
+                       std::string& error) {
+  const SheetFonts& fonts = FontsFrom(fonts_folder);
   const int count = static_cast<int>(entries.size());
   const int columns = std::clamp(count, 1, kColumns);
   const int rows = std::max(1, (count + columns - 1) / columns);
@@ -95,7 +143,7 @@ bool WriteContactSheet(const std::string& title, const std::vector<SheetEntry>& 
   cairo_set_source_rgb(cr, 0.93, 0.94, 0.96);
   cairo_paint(cr);
 
-  cairo_select_font_face(cr, "sans-serif", CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_BOLD);
+  SelectFont(cr, fonts.bold, true);
   cairo_set_font_size(cr, 22);
   cairo_set_source_rgb(cr, 0.1, 0.1, 0.15);
   cairo_move_to(cr, kMargin, kMargin + 24);
@@ -108,11 +156,11 @@ bool WriteContactSheet(const std::string& title, const std::vector<SheetEntry>& 
     DrawPicture(cr, entry.picture, x, y);
 
     const double centre = x + kThumbnail / 2.0;
-    cairo_select_font_face(cr, "sans-serif", CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_BOLD);
+    SelectFont(cr, fonts.bold, true);
     cairo_set_font_size(cr, 14);
     cairo_set_source_rgb(cr, 0.1, 0.1, 0.15);
     DrawCentred(cr, "#" + std::to_string(entry.level_number), centre, y + kThumbnail + 17);
-    cairo_select_font_face(cr, "sans-serif", CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_NORMAL);
+    SelectFont(cr, fonts.regular, false);
     cairo_set_font_size(cr, 12);
     cairo_set_source_rgb(cr, 0.25, 0.25, 0.3);
     DrawCentred(cr, FitText(cr, entry.id, kThumbnail + kGap - 4), centre, y + kThumbnail + 33);

@@ -41,6 +41,7 @@ int main(int argc, char** argv) {
   context.err = &std::cerr;
   context.levels_folder = NONOGRAM_LEVELS_DIR;
   context.pictures_folder = NONOGRAM_PICTURES_DIR;
+  context.fonts_folder = NONOGRAM_FONTS_DIR;
   const std::vector<std::string> args(argv + 2, argv + argc);
   for (const Entry& entry : kCommands) {
     if (entry.name == name) return entry.run(args, context);

@@ -93,7 +93,7 @@ int RunPreviewCommand(const std::vector<std::string>& args, const CommandContext
                                 std::to_string(entries.size()) + " levels)";
       const std::string path =
           out_folder + "/" + std::string(pack.info.resource) + "-" + std::to_string(size) + ".png";
-      if (!WriteContactSheet(title, entries, path, error)) {
+      if (!WriteContactSheet(title, entries, path, context.fonts_folder, error)) {
         err << "preview: " << error << "\n";
         return kExitFailed;
       }

@@ -74,6 +74,7 @@ CommandRun RunCommand(CommandFunction command, const std::vector<std::string>& a
   context.out = &out;
   context.err = &err;
   context.levels_folder = levels_folder;
+  context.fonts_folder = NONOGRAM_TEST_FONTS_DIR;
   CommandRun run;
   run.code = command(args, context);
   run.out = out.str();

@@ -50,13 +50,30 @@ TEST(WriteContactSheet, DrawsOneCellPerLevel) {
   }
   const std::string path = folder.Path() + "/sheet.png";
   std::string error;
-  ASSERT_TRUE(WriteContactSheet("title", entries, path, error)) << error;
+  ASSERT_TRUE(WriteContactSheet("title", entries, path, NONOGRAM_TEST_FONTS_DIR, error)) << error;
   cairo_surface_t* png = cairo_image_surface_create_from_png(path.c_str());
   ASSERT_EQ(cairo_surface_status(png), CAIRO_STATUS_SUCCESS);
   // Ten levels wrap onto a second row of the eight-wide sheet.
   EXPECT_GT(cairo_image_surface_get_width(png), cairo_image_surface_get_height(png));
   EXPECT_GT(cairo_image_surface_get_height(png), 2 * 160);
   cairo_surface_destroy(png);
+}
+
+TEST(WriteContactSheet, FallsBackToASystemFontWithoutTheShippedOnes) {
+  LevelFolder folder;
+  const std::string path = folder.Path() + "/sheet.png";
+  std::string error;
+  ASSERT_TRUE(WriteContactSheet("title", {{GoodPictures()[0], "a", 1}}, path,
+                                folder.Path() + "/no-fonts-here", error))
+      << error;
+  EXPECT_TRUE(std::filesystem::exists(path));
+}
+
+TEST(WriteContactSheet, UnwritablePathIsAnError) {
+  std::string error;
+  EXPECT_FALSE(WriteContactSheet("title", {{GoodPictures()[0], "a", 1}},
+                                 "/nonexistent/folder/sheet.png", NONOGRAM_TEST_FONTS_DIR, error));
+  EXPECT_NE(error.find("/nonexistent/folder/sheet.png"), std::string::npos) << error;
 }
 
 TEST(PreviewCommand, WritesOneSheetPerPackAndSize) {
