@@ -100,6 +100,18 @@ TEST_F(DumpTest, OutWritesTheSameTextToAFile) {
   EXPECT_EQ(written.str(), to_stdout.out);
 }
 
+TEST_F(DumpTest, RemovingALevelRenumbersOnlyItsSize) {
+  const auto removed = RunCommand(RunRemoveCommand, {"o-a"}, folder_.Path());
+  ASSERT_EQ(removed.code, kExitOk) << removed.err;
+  EXPECT_EQ(folder_.Read("levels"), "\r\n" + levels_ten_ + "\r" + levels_b_);
+  const auto run = RunCommand(RunDumpCommand, {}, folder_.Path());
+  ASSERT_EQ(run.code, kExitOk) << run.err;
+  const std::vector<DumpRow> rows = ParseDump(run.out);
+  ASSERT_EQ(rows.size(), 4u);
+  EXPECT_EQ(rows[2], (DumpRow{"levels", 10, 1, levels_ten_}));
+  EXPECT_EQ(rows[3], (DumpRow{"levels", 5, 1, levels_b_}));
+}
+
 TEST(DumpCommand, FolderWithoutResourcesFails) {
   const auto run = RunCommand(RunDumpCommand, {"/nonexistent/levels"});
   EXPECT_EQ(run.code, kExitFailed);
