@@ -45,8 +45,9 @@ std::uint64_t Spread(std::uint64_t arrive, std::uint64_t through) {
 // gets a virtual empty cell at `length` so the last run has its gap. reach[j] bit i: cells
 // 0..i-1 can hold runs 0..j-1 and end on an empty cell (or i == 0). Returns whether the whole
 // padded line (bit length + 1 of reach[k]) is reachable.
+// When `fits` is given it receives, per run, the starts where the run fits the known cells.
 bool Reach(const std::uint8_t* runs, int count, int length, std::uint64_t filled,
-           std::uint64_t empty, std::uint64_t* reach) {
+           std::uint64_t empty, std::uint64_t* reach, std::uint64_t* fits) {
   const std::uint64_t open = ~empty & LowBits(length);
   const std::uint64_t clear = (~filled & LowBits(length)) | (std::uint64_t{1} << length);
   const std::uint64_t through = clear << 1;
@@ -55,7 +56,9 @@ bool Reach(const std::uint8_t* runs, int count, int length, std::uint64_t filled
   reach[0] = current;
   for (int j = 0; j < count; ++j) {
     const int run = runs[j];
-    const std::uint64_t starts = current & RunStarts(open, run) & (clear >> run);
+    const std::uint64_t fit = RunStarts(open, run);
+    if (fits) fits[j] = fit;
+    const std::uint64_t starts = current & fit & (clear >> run);
     current = Spread(starts << (run + 1), through) & limit;
     reach[j + 1] = current;
     if (current == 0) return false;
@@ -73,12 +76,13 @@ bool LineSolver::Solve(std::span<const std::uint8_t> runs, int length, LineCells
   }
   const std::uint64_t line = LowBits(length);
   if ((cells.filled & cells.empty & line) != 0) return false;
-  if (!Reach(runs.data(), count, length, cells.filled, cells.empty, forward_.data())) {
+  if (!Reach(runs.data(), count, length, cells.filled, cells.empty, forward_.data(),
+             fits_.data())) {
     return false;
   }
   for (int j = 0; j < count; ++j) reversed_runs_[j] = runs[count - 1 - j];
   if (!Reach(reversed_runs_.data(), count, length, ReverseLine(cells.filled & line, length),
-             ReverseLine(cells.empty & line, length), backward_.data())) {
+             ReverseLine(cells.empty & line, length), backward_.data(), nullptr)) {
     return false;
   }
   // suffix_j bit i: cell i is empty (or i == length) and cells i..length-1 can hold runs
@@ -91,8 +95,7 @@ bool LineSolver::Solve(std::span<const std::uint8_t> runs, int length, LineCells
     can_empty |= (forward_[j] >> 1) & suffix;
     if (j < count) {
       const int run = runs[j];
-      const std::uint64_t open = ~cells.empty & line;
-      const std::uint64_t starts = forward_[j] & RunStarts(open, run) & (next_suffix >> run);
+      const std::uint64_t starts = forward_[j] & fits_[j] & (next_suffix >> run);
       can_fill |= Cover(starts, run);
     }
     next_suffix = suffix;

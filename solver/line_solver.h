@@ -37,6 +37,7 @@ class LineSolver {
   // Reachable prefix lengths after each run count, forward and mirrored.
   std::array<std::uint64_t, kMaxRuns + 1> forward_{};
   std::array<std::uint64_t, kMaxRuns + 1> backward_{};
+  std::array<std::uint64_t, kMaxRuns> fits_{};  // where each run fits the known cells
   std::array<std::uint8_t, kMaxRuns> reversed_runs_{};
 };
 
