@@ -1,5 +1,6 @@
 #include "tools/level_rules.h"
 
+#include <algorithm>
 #include <charconv>
 #include <sstream>
 
@@ -88,18 +89,10 @@ class Checker {
 
     const int size = level.Size;
     SquarePicture picture(size);
-    bool cells_ok = true;
     for (int c = 0; c < size; ++c) {
-      for (int r = 0; r < size; ++r) {
-        int value = (*level.Data)(c, r);
-        if (value != 0 && value != 1) cells_ok = false;
-        picture.Set(c, r, value != 0);
-      }
+      for (int r = 0; r < size; ++r) picture.Set(c, r, (*level.Data)(c, r) != 0);
     }
-    if (!cells_ok) {
-      Add(Severity::Error, pack.path, loaded.line,
-          "level \"" + id + "\" has a cell that is neither 0 nor 1");
-    }
+    CheckCellTexts(pack, loaded, id);
 
     const double fill = picture.FillRatio();
     if (fill < options_.min_fill || fill > options_.max_fill) {
@@ -124,6 +117,28 @@ class Checker {
     const PuzzleVerdict verdict = JudgePuzzle(picture);
     if (!verdict.line_solvable) {
       Add(Severity::Error, pack.path, loaded.line, "level \"" + id + "\" " + verdict.problem);
+    }
+  }
+
+  // The game reads any integer ("01", "-3", "7"), but the format is "0" and "1" only, so
+  // anything else is a typing or tooling slip.
+  void CheckCellTexts(const LoadedPack& pack, const LoadedLevel& loaded, const std::string& id) {
+    std::string_view cells = loaded.level.RawData;
+    cells.remove_prefix(std::min(cells.size(), loaded.level.IdLength + 1));
+    const std::size_t expected = static_cast<std::size_t>(loaded.level.Size * loaded.level.Size);
+    std::size_t index = 0;
+    for (std::size_t start = 0; index < expected; ++index) {
+      std::size_t comma = cells.find(',', start);
+      std::string_view field = cells.substr(
+          start, comma == std::string_view::npos ? std::string_view::npos : comma - start);
+      if (field != "0" && field != "1") {
+        Add(Severity::Error, pack.path, loaded.line,
+            "level \"" + id + "\" has cell " + std::to_string(index + 1) + " written as \"" +
+                std::string(field) + "\"; use 0 or 1");
+        return;
+      }
+      if (comma == std::string_view::npos) break;
+      start = comma + 1;
     }
   }
 
