@@ -28,7 +28,7 @@ std::vector<Puzzle> RandomPuzzles(int size, int fill_percent, int count) {
 void BM_FullCheckRandom(benchmark::State& state) {
   const int size = static_cast<int>(state.range(0));
   const int fill = static_cast<int>(state.range(1));
-  const std::vector<Puzzle> puzzles = RandomPuzzles(size, fill, 200);
+  const std::vector<Puzzle> puzzles = RandomPuzzles(size, fill, 1000);
   TimingStats stats(puzzles.size());
   int verdicts[5] = {};
   int line_solvable = 0;
