@@ -178,6 +178,8 @@ def pick_spread(pool, count):
 
 def find_tool(explicit):
     if explicit:
+        if not os.access(explicit, os.X_OK):
+            sys.exit(f"{explicit}: not an executable nonogram-levels")
         return explicit
     found = sorted(glob.glob(os.path.join(REPO, "build", "*", "tools", "nonogram-levels")))
     if not found:
