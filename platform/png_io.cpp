@@ -12,12 +12,18 @@ void SetError(std::string* error, const std::string& message) {
 }
 }  // namespace
 
-std::unique_ptr<Picture> ReadPng(const std::string& path, std::string* error) {
+std::unique_ptr<Picture> ReadPng(const std::string& path, std::string* error, long long maxPixels) {
   png_image image;
   std::memset(&image, 0, sizeof image);
   image.version = PNG_IMAGE_VERSION;
   if (!png_image_begin_read_from_file(&image, path.c_str())) {
     SetError(error, "cannot read PNG " + path + ": " + image.message);
+    png_image_free(&image);
+    return nullptr;
+  }
+  if (static_cast<long long>(image.width) * static_cast<long long>(image.height) > maxPixels) {
+    SetError(error, "cannot read PNG " + path + ": " + std::to_string(image.width) + "x" +
+                        std::to_string(image.height) + " is too large");
     png_image_free(&image);
     return nullptr;
   }

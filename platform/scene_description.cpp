@@ -9,6 +9,9 @@ namespace {
 
 using nlohmann::json;
 
+// Far beyond any real layout; keeps a hostile file from exhausting the stack.
+constexpr int kMaxObjectDepth = 64;
+
 // Parsing stops at the first problem; the message says where.
 struct Parser {
   std::string_view label;
@@ -116,9 +119,11 @@ struct Parser {
     return true;
   }
 
-  bool ParseObject(const json& j, const std::string& parentPath, int index, ObjectDescription& d) {
+  bool ParseObject(const json& j, const std::string& parentPath, int index, ObjectDescription& d,
+                   int depth = 0) {
     std::string fallbackName = "#" + std::to_string(index);
     std::string where = Where(parentPath.empty() ? fallbackName : parentPath + "/" + fallbackName);
+    if (depth > kMaxObjectDepth) return Fail(Where(parentPath), "children nested too deep");
     if (!j.is_object()) return Fail(where, "an object entry must be a JSON object");
     if (!String(j, "name", d.name, where) || !String(j, "template", d.templateName, where)) {
       return false;
@@ -288,7 +293,7 @@ struct Parser {
       int childIndex = 0;
       for (const auto& c : *it) {
         ObjectDescription child;
-        if (!ParseObject(c, path, childIndex++, child)) return false;
+        if (!ParseObject(c, path, childIndex++, child, depth + 1)) return false;
         d.children.push_back(std::move(child));
       }
     }

@@ -41,6 +41,16 @@ TEST(Png, UnreadableAndUnwritableFilesAreReportedWithTheirPath) {
   EXPECT_FALSE(WritePng(Picture(0, 0), data.Root() + "/empty.png", &error));
 }
 
+TEST(Png, PicturesAboveThePixelLimitAreRefused) {
+  testing::TempData data;
+  std::string path = data.Root() + "/big.png";
+  ASSERT_TRUE(WritePng(Picture(3, 2), path));
+  std::string error;
+  EXPECT_EQ(ReadPng(path, &error, 5), nullptr);
+  EXPECT_NE(error.find("too large"), std::string::npos) << error;
+  EXPECT_NE(ReadPng(path, &error, 6), nullptr);
+}
+
 // Builds a WAV file from its parts so each case changes one thing.
 struct WavSpec {
   std::string riff = "RIFF";

@@ -228,6 +228,22 @@ TEST_F(SceneLoadingTest, BadTemplateFileIsNamedInTheError) {
   EXPECT_NE(error.find("unknown behaviour \"Nope\""), std::string::npos) << error;
 }
 
+TEST_F(SceneLoadingTest, HostileNestingIsRefusedWithoutExhaustingTheStack) {
+  std::string deepChildren = R"({"objects": [)";
+  for (int i = 0; i < 500; ++i) deepChildren += R"({"name": "n", "children": [)";
+  for (int i = 0; i < 500; ++i) deepChildren += "]}";
+  deepChildren += "]}";
+  data.WriteScene("DeepChildren", deepChildren);
+  LoadResult result = engine.StartScene("DeepChildren");
+  EXPECT_FALSE(result.ok);
+  EXPECT_NE(result.error.find("nested too deep"), std::string::npos) << result.error.substr(0, 200);
+
+  std::string deepArrays =
+      R"({"objects": )" + std::string(100000, '[') + std::string(100000, ']') + "}";
+  data.WriteScene("DeepArrays", deepArrays);
+  EXPECT_FALSE(engine.StartScene("DeepArrays").ok);
+}
+
 struct FieldCase {
   const char* json;
   float asFloat;
