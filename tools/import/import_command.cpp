@@ -128,7 +128,8 @@ int ParseOptions(int argc, char** argv, Options& options, bool& help) {
       if (!value(v) || !ParseInt(v, 32, 4096, options.render))
         return fail("--render needs a number 32..4096");
     } else if (arg == "--limit") {
-      if (!value(v) || !ParseInt(v, 1, 100000, options.limit)) return fail("--limit needs a positive number");
+      if (!value(v) || !ParseInt(v, 1, 100000, options.limit))
+        return fail("--limit needs a positive number");
     } else if (arg == "--set") {
       const std::size_t eq = value(v) ? v.find('=') : std::string::npos;
       if (eq == std::string::npos || eq == 0 || eq + 1 == v.size())

@@ -13,6 +13,15 @@ struct FileClose {
   void operator()(std::FILE* f) const { std::fclose(f); }
 };
 
+// libpng reports through callbacks; keep its message for our own error instead
+// of letting it print, and leave through the setjmp below.
+[[noreturn]] void OnPngError(png_structp png, png_const_charp message) {
+  if (auto* text = static_cast<std::string*>(png_get_error_ptr(png)))
+    *text = message ? message : "";
+  png_longjmp(png, 1);
+}
+void OnPngWarning(png_structp, png_const_charp) {}
+
 // Pictures larger than this are not pixel art and would only cost memory.
 constexpr png_uint_32 kMaxSide = 4096;
 
@@ -30,7 +39,9 @@ std::optional<GrayImage> ReadPng(const std::string& path, std::string* error) {
     return fail("not a PNG file");
   }
 
-  png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+  std::string libpng_message;
+  png_structp png =
+      png_create_read_struct(PNG_LIBPNG_VER_STRING, &libpng_message, OnPngError, OnPngWarning);
   if (!png) return fail("out of memory");
   png_infop info = png_create_info_struct(png);
   if (!info) {
@@ -42,7 +53,8 @@ std::optional<GrayImage> ReadPng(const std::string& path, std::string* error) {
   std::vector<png_bytep> rows;
   if (setjmp(png_jmpbuf(png))) {
     png_destroy_read_struct(&png, &info, nullptr);
-    return fail("corrupt PNG data");
+    return fail("corrupt PNG data" +
+                (libpng_message.empty() ? std::string() : " (" + libpng_message + ")"));
   }
   png_init_io(png, file.get());
   png_set_sig_bytes(png, 8);

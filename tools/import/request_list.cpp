@@ -5,13 +5,18 @@
 namespace nonogram::import {
 namespace {
 
+// '\r' too, so lists saved with Windows line endings read the same.
+bool IsSpace(char c) {
+  return c == ' ' || c == '\t' || c == '\r';
+}
+
 std::vector<std::string_view> Words(std::string_view line) {
   std::vector<std::string_view> words;
   std::size_t at = 0;
   while (at < line.size()) {
-    while (at < line.size() && (line[at] == ' ' || line[at] == '\t')) ++at;
+    while (at < line.size() && IsSpace(line[at])) ++at;
     std::size_t end = at;
-    while (end < line.size() && line[end] != ' ' && line[end] != '\t') ++end;
+    while (end < line.size() && !IsSpace(line[end])) ++end;
     if (end > at) words.push_back(line.substr(at, end - at));
     at = end;
   }
