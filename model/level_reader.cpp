@@ -1,7 +1,10 @@
 #include "model/level_reader.h"
 
 #include <algorithm>
+#include <bit>
 #include <charconv>
+#include <cstdint>
+#include <cstring>
 
 namespace model {
 
@@ -24,6 +27,25 @@ bool ParseInt(std::string_view text, int& value) {
   const char* end = text.data() + text.size();
   const auto [ptr, ec] = std::from_chars(text.data(), end, value);
   return ec == std::errc() && ptr == end;
+}
+
+// Counts the commas eight bytes at a time: a level line is mostly commas and single digits,
+// and this count runs over every line before its cells are read.
+std::size_t CountCommas(std::string_view text) {
+  constexpr std::uint64_t kLow7 = 0x7F7F7F7F7F7F7F7FULL;
+  constexpr std::uint64_t kCommas = 0x2C2C2C2C2C2C2C2CULL;
+  std::size_t count = 0;
+  std::size_t i = 0;
+  for (; i + 8 <= text.size(); i += 8) {
+    std::uint64_t word = 0;
+    std::memcpy(&word, text.data() + i, sizeof word);
+    const std::uint64_t x = word ^ kCommas;  // a comma byte becomes zero
+    // High bit set exactly in the zero bytes of x.
+    const std::uint64_t zeros = ~(((x & kLow7) + kLow7) | x | kLow7);
+    count += static_cast<std::size_t>(std::popcount(zeros));
+  }
+  for (; i < text.size(); ++i) count += text[i] == ',' ? 1 : 0;
+  return count;
 }
 
 std::optional<ParsedLevel> Skip(SkipReason why, SkipReason* reason) {
@@ -97,8 +119,7 @@ namespace {
 // line that is kept, in one allocation.
 std::optional<ParsedLevel> ParseParts(std::string_view id, std::string_view cells,
                                       SkipReason* reason) {
-  const std::size_t fieldCount =
-      static_cast<std::size_t>(std::count(cells.begin(), cells.end(), ',')) + 2;
+  const std::size_t fieldCount = CountCommas(cells) + 2;
   const int side = SideLengthFromFieldCount(fieldCount);
   if (side == 0) return Skip(SkipReason::NoValidSize, reason);
 

@@ -39,6 +39,25 @@ INSTANTIATE_TEST_SUITE_P(AllSizes, SizeDetection,
                                            SizeCase{15, false}, SizeCase{15, true},
                                            SizeCase{20, false}, SizeCase{20, true}));
 
+TEST(ParseLevelLine, CountsFieldsWhateverTheirAlignmentAndBytes) {
+  // IDs of every length up to two words shift the commas through each byte position; bytes
+  // above 0x7F (UTF-8) and ones differing from a comma in a single bit must not count.
+  for (const std::string_view filler : {"a", "\xC3\xA4", "\xAC", "-", "."}) {
+    std::string id;
+    for (int length = 1; length <= 17; ++length) {
+      id += filler;
+      for (const int side : {5, 20}) {
+        for (const bool trailingComma : {false, true}) {
+          const auto level = ParseLevelLine(MakeLine(id, side, trailingComma), PackType::Original);
+          ASSERT_TRUE(level) << id << " " << side;
+          EXPECT_EQ(level->Size, side);
+          EXPECT_EQ(level->ID(), id);
+        }
+      }
+    }
+  }
+}
+
 TEST(SideLengthFromFieldCount, FollowsTheFieldCountRule) {
   struct Case {
     std::size_t fields;
