@@ -44,8 +44,8 @@ struct PropagationStats {
 };
 
 // A board is LineCount() LineCells, rows first; every cell is kept in both its row and its
-// column. The propagator owns the queue and the line solver's scratch; after construction it
-// does not allocate.
+// column. The propagator owns the queue and the line solver's scratch; after construction (and
+// EnableMemo) it does not allocate.
 class Propagator {
  public:
   explicit Propagator(const PackedClues& clues);
@@ -54,8 +54,7 @@ class Propagator {
   void EnableMemo();
   // Queues every line (for a fresh board).
   void QueueAll();
-  // Decides one unknown cell in both of its lines and queues them; returns the cells known
-  // afterwards.
+  // Decides one unknown cell in both of its lines and queues them; the caller counts it.
   void SetCell(LineCells* board, int column, int row, bool filled);
   // Re-solves queued lines until nothing changes. `known` counts decided cells and is kept up
   // to date. Returns false on a contradiction (the queue is then cleared).
