@@ -178,6 +178,7 @@ SceneObject* Engine::Build(const ObjectDescription& d, SceneObject* parent, int 
     if (d.collider) merged.collider = d.collider;
     if (d.canvas) merged.canvas = d.canvas;
     if (d.button) merged.button = d.button;
+    if (d.outline) merged.outline = d.outline;
     merged.sounds.insert(merged.sounds.end(), d.sounds.begin(), d.sounds.end());
     merged.behaviours.insert(merged.behaviours.end(), d.behaviours.begin(), d.behaviours.end());
     merged.children.insert(merged.children.end(), d.children.begin(), d.children.end());
@@ -236,6 +237,12 @@ SceneObject* Engine::Build(const ObjectDescription& d, SceneObject* parent, int 
     b.SetOutlineWidth(d.button->outlineWidth);
     b.SetOrder(d.button->order);
     b.SetInteractable(d.button->interactable);
+  }
+  if (d.outline) {
+    OutlineEffect& e = o->AddOutline();
+    e.SetColor(d.outline->color);
+    e.SetDistance(d.outline->distance);
+    e.SetEnabled(d.outline->enabled);
   }
   for (const auto& sd : d.sounds) {
     SoundSource& s = o->AddSoundSource();
@@ -520,13 +527,46 @@ void Engine::BuildRenderList() {
   auto command = [&](RenderCommand::Kind kind, std::size_t index, int order, std::uint64_t seq,
                      int sub, bool overlay) {
     list.commands.push_back({kind, static_cast<std::uint32_t>(index), order,
-                             seq * 4 + static_cast<std::uint64_t>(sub), overlay});
+                             seq * 8 + static_cast<std::uint64_t>(sub), overlay});
+  };
+  // Within one object: button outline, button, mesh, sprite outline, sprite, text outline, text.
+  enum Layer { kButtonOutline, kButton, kMesh, kSpriteOutline, kSprite, kTextOutline, kText };
+  static constexpr float kOutlineSigns[4][2] = {{1, 1}, {-1, 1}, {1, -1}, {-1, -1}};
+  auto pushQuad = [&](const RenderQuad& q, std::uint64_t seq, int layer) {
+    list.quads.push_back(q);
+    command(RenderCommand::Kind::Quad, list.quads.size() - 1, q.order, seq, layer, q.overlay);
+  };
+  // The four shifted copies of an outline effect under a quad.
+  auto pushQuadOutline = [&](const RenderQuad& q, const OutlineEffect& e, Vec2 shift,
+                             std::uint64_t seq, int layer) {
+    RenderQuad copy = q;
+    copy.tint = e.Color();
+    copy.tint.a *= q.tint.a;
+    for (const auto& sign : kOutlineSigns) {
+      for (int k = 0; k < 4; ++k) {
+        copy.corners[k] = {q.corners[k].x + sign[0] * shift.x, q.corners[k].y + sign[1] * shift.y};
+      }
+      pushQuad(copy, seq, layer);
+    }
+  };
+  auto boxQuad = [](Vec3 mn, Vec3 mx, RenderQuad& q) {
+    q.corners[0] = {mn.x, mn.y};
+    q.corners[1] = {mx.x, mn.y};
+    q.corners[2] = {mx.x, mx.y};
+    q.corners[3] = {mn.x, mx.y};
   };
   for (const auto& owned : objects_) {
     const SceneObject& o = *owned;
     if (o.destroyed_ || !o.ActiveInHierarchy()) continue;
     const bool overlay = UnderCanvas(o);
     const std::uint64_t seq = o.sceneOrder_;
+    const OutlineEffect* outline = o.GetOutline();
+    if (outline && !outline->Enabled()) outline = nullptr;
+    Vec2 shift;
+    if (outline) {
+      Vec3 ws = o.WorldScale();
+      shift = {std::fabs(outline->Distance().x * ws.x), std::fabs(outline->Distance().y * ws.y)};
+    }
     if (const UiButton* b = o.GetButton()) {
       Bounds bounds = ButtonBounds(o, *b);
       Vec3 mn = bounds.Min();
@@ -534,26 +574,19 @@ void Engine::BuildRenderList() {
       if (b->OutlineWidth() > 0.0f) {
         float w = b->OutlineWidth() * std::fabs(o.WorldScale().y);
         RenderQuad q;
-        q.corners[0] = {mn.x - w, mn.y - w};
-        q.corners[1] = {mx.x + w, mn.y - w};
-        q.corners[2] = {mx.x + w, mx.y + w};
-        q.corners[3] = {mn.x - w, mx.y + w};
+        boxQuad({mn.x - w, mn.y - w, 0}, {mx.x + w, mx.y + w, 0}, q);
         q.tint = b->OutlineColor();
         q.order = b->Order();
         q.overlay = overlay;
-        list.quads.push_back(q);
-        command(RenderCommand::Kind::Quad, list.quads.size() - 1, q.order, seq, 0, overlay);
+        pushQuad(q, seq, kButtonOutline);
       }
       RenderQuad q;
-      q.corners[0] = {mn.x, mn.y};
-      q.corners[1] = {mx.x, mn.y};
-      q.corners[2] = {mx.x, mx.y};
-      q.corners[3] = {mn.x, mx.y};
+      boxQuad(mn, mx, q);
       q.tint = b->Color();
       q.order = b->Order();
       q.overlay = overlay;
-      list.quads.push_back(q);
-      command(RenderCommand::Kind::Quad, list.quads.size() - 1, q.order, seq, 1, overlay);
+      if (outline) pushQuadOutline(q, *outline, shift, seq, kButtonOutline);
+      pushQuad(q, seq, kButton);
     }
     if (const MeshRenderer* m = o.GetMesh(); m && m->Visible()) {
       RenderQuad q;
@@ -565,8 +598,7 @@ void Engine::BuildRenderList() {
       q.filter = q.picture ? q.picture->Filter() : FilterMode::Nearest;
       q.isStatic = o.IsStatic();
       q.overlay = overlay;
-      list.quads.push_back(q);
-      command(RenderCommand::Kind::Quad, list.quads.size() - 1, q.order, seq, 1, overlay);
+      pushQuad(q, seq, kMesh);
     }
     if (const SpriteRenderer* s = o.GetSprite(); s && s->Visible() && s->GetSprite()) {
       const Sprite& sprite = *s->GetSprite();
@@ -579,8 +611,8 @@ void Engine::BuildRenderList() {
       q.filter = q.picture ? q.picture->Filter() : FilterMode::Nearest;
       q.isStatic = o.IsStatic();
       q.overlay = overlay;
-      list.quads.push_back(q);
-      command(RenderCommand::Kind::Quad, list.quads.size() - 1, q.order, seq, 2, overlay);
+      if (outline) pushQuadOutline(q, *outline, shift, seq, kSpriteOutline);
+      pushQuad(q, seq, kSprite);
     }
     if (const TextRenderer* t = o.GetText(); t && t->Visible() && !t->Text().empty()) {
       RenderText r;
@@ -594,8 +626,19 @@ void Engine::BuildRenderList() {
       r.anchor = o.Position().XY();
       r.order = t->Order();
       r.overlay = overlay;
+      if (outline) {
+        RenderText copy = r;
+        copy.color = outline->Color();
+        copy.color.a *= r.color.a;
+        for (const auto& sign : kOutlineSigns) {
+          copy.anchor = {r.anchor.x + sign[0] * shift.x, r.anchor.y + sign[1] * shift.y};
+          list.texts.push_back(copy);
+          command(RenderCommand::Kind::Text, list.texts.size() - 1, r.order, seq, kTextOutline,
+                  overlay);
+        }
+      }
       list.texts.push_back(r);
-      command(RenderCommand::Kind::Text, list.texts.size() - 1, r.order, seq, 3, overlay);
+      command(RenderCommand::Kind::Text, list.texts.size() - 1, r.order, seq, kText, overlay);
     }
   }
   std::sort(list.commands.begin(), list.commands.end(),

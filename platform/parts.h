@@ -288,4 +288,28 @@ class UiButton {
   int order_ = 0;
 };
 
+// An outline effect on the object's sprite and text: each is drawn four more times beneath
+// itself in `Color()`, shifted by (±x, ±y) of `Distance()` (in the object's local units, so
+// canvas units below a canvas). The copies take the alpha of the outline colour times that of
+// the part they outline.
+class OutlineEffect {
+ public:
+  explicit OutlineEffect(SceneObject& owner) : owner_(&owner) {}
+
+  SceneObject& Object() const { return *owner_; }
+
+  const platform::Color& Color() const { return color_; }
+  void SetColor(const platform::Color& color) { color_ = color; }
+  Vec2 Distance() const { return distance_; }
+  void SetDistance(Vec2 distance) { distance_ = distance; }
+  bool Enabled() const { return enabled_; }
+  void SetEnabled(bool enabled) { enabled_ = enabled; }
+
+ private:
+  SceneObject* owner_;
+  platform::Color color_ = platform::Color::Black();
+  Vec2 distance_{1.0f, 1.0f};
+  bool enabled_ = true;
+};
+
 }  // namespace platform

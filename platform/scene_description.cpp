@@ -121,7 +121,9 @@ struct Parser {
 
   bool ParseObject(const json& j, const std::string& parentPath, int index, ObjectDescription& d,
                    int depth = 0) {
-    std::string fallbackName = "#" + std::to_string(index);
+    // Appended rather than concatenated: GCC 12 reports a false -Wrestrict on "#" + string.
+    std::string fallbackName(1, '#');
+    fallbackName += std::to_string(index);
     std::string where = Where(parentPath.empty() ? fallbackName : parentPath + "/" + fallbackName);
     if (depth > kMaxObjectDepth) return Fail(Where(parentPath), "children nested too deep");
     if (!j.is_object()) return Fail(where, "an object entry must be a JSON object");
@@ -135,7 +137,7 @@ struct Parser {
     if (!KnownKeys(
             j,
             {"name", "template", "tag", "active", "position", "scale", "static", "sprite", "text",
-             "mesh", "collider", "canvas", "button", "sounds", "behaviours", "children"},
+             "mesh", "collider", "canvas", "button", "outline", "sounds", "behaviours", "children"},
             where, "an object")) {
       return false;
     }
@@ -252,6 +254,18 @@ struct Parser {
         return false;
       }
       d.button = b;
+    }
+
+    if (!Object(j, "outline", where, part)) return false;
+    if (part) {
+      OutlineDescription o;
+      if (!KnownKeys(*part, {"color", "distance", "enabled"}, where, "\"outline\"") ||
+          !ColorField(*part, "color", o.color, where) ||
+          !Vector2(*part, "distance", o.distance, where) ||
+          !Boolean(*part, "enabled", o.enabled, where)) {
+        return false;
+      }
+      d.outline = o;
     }
 
     if (auto it = j.find("sounds"); it != j.end()) {

@@ -68,6 +68,12 @@ struct ButtonDescription {
   bool interactable = true;
 };
 
+struct OutlineDescription {
+  Color color = Color::Black();
+  Vec2 distance{1.0f, 1.0f};
+  bool enabled = true;
+};
+
 struct BehaviourDescription {
   std::string type;
   nlohmann::json fields = nlohmann::json::object();
@@ -87,6 +93,7 @@ struct ObjectDescription {
   std::optional<ColliderDescription> collider;
   std::optional<CanvasDescription> canvas;
   std::optional<ButtonDescription> button;
+  std::optional<OutlineDescription> outline;
   std::vector<SoundDescription> sounds;
   std::vector<BehaviourDescription> behaviours;
   std::vector<ObjectDescription> children;

@@ -143,6 +143,11 @@ UiButton& SceneObject::AddButton() {
   return *button_;
 }
 
+OutlineEffect& SceneObject::AddOutline() {
+  if (!outline_) outline_ = std::make_unique<OutlineEffect>(*this);
+  return *outline_;
+}
+
 SoundSource* SceneObject::GetSoundSource(int index) const {
   if (index < 0 || index >= SoundSourceCount()) return nullptr;
   return sounds_[static_cast<std::size_t>(index)].get();

@@ -81,6 +81,8 @@ class SceneObject {
   Canvas& AddCanvas();
   UiButton* GetButton() const { return button_.get(); }
   UiButton& AddButton();
+  OutlineEffect* GetOutline() const { return outline_.get(); }
+  OutlineEffect& AddOutline();
   // Always there.
   platform::Animator& GetAnimator() { return animator_; }
   // Shorthand for GetAnimator().SetTrigger(trigger).
@@ -141,6 +143,7 @@ class SceneObject {
   std::unique_ptr<BoxCollider> collider_;
   std::unique_ptr<Canvas> canvas_;
   std::unique_ptr<UiButton> button_;
+  std::unique_ptr<OutlineEffect> outline_;
   platform::Animator animator_;
   std::vector<std::unique_ptr<SoundSource>> sounds_;
   std::vector<std::unique_ptr<Behaviour>> behaviours_;

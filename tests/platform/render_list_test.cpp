@@ -120,6 +120,43 @@ TEST_F(RenderListTest, MeshQuadUsesItsTextureAndColourProperty) {
   EXPECT_EQ(q.Size(), (Vec2{4, 2}));
 }
 
+TEST_F(RenderListTest, OutlineEffectDrawsFourShiftedCopiesBeneathSpriteAndText) {
+  SceneObject& o = engine.CreateObject("label");
+  o.SetLocalScale({2, 2, 1});
+  SpriteRenderer& s = o.AddSprite();
+  s.SetSprite(MakeSprite(picture, {0.5f, 0.5f}, 100.0f));
+  s.SetColor({1, 1, 1, 0.5f});
+  o.AddText().SetText("OK");
+  OutlineEffect& e = o.AddOutline();
+  e.SetColor({0, 0, 1, 1});
+  e.SetDistance({0.25f, 0.5f});
+  engine.RunFrame({});
+  const RenderList& list = engine.Frame();
+  ASSERT_EQ(list.commands.size(), 10u);
+  std::vector<Vec2> quadCentres;
+  for (int i = 0; i < 4; ++i) {
+    const RenderCommand& c = list.commands[static_cast<std::size_t>(i)];
+    ASSERT_EQ(c.kind, RenderCommand::Kind::Quad);
+    const RenderQuad& q = list.quads[c.index];
+    EXPECT_EQ(q.tint, (Color{0, 0, 1, 0.5f}));  // the sprite's alpha carries over
+    quadCentres.push_back(q.Center());
+  }
+  std::vector<Vec2> expected = {{0.5f, 1}, {-0.5f, 1}, {0.5f, -1}, {-0.5f, -1}};
+  EXPECT_EQ(quadCentres, expected);
+  EXPECT_EQ(list.quads[list.commands[4].index].tint, (Color{1, 1, 1, 0.5f}));
+  for (int i = 5; i < 9; ++i) {
+    const RenderCommand& c = list.commands[static_cast<std::size_t>(i)];
+    ASSERT_EQ(c.kind, RenderCommand::Kind::Text);
+    EXPECT_EQ(list.texts[c.index].color, (Color{0, 0, 1, 1}));
+  }
+  EXPECT_EQ(list.texts[list.commands[9].index].color, Color::White());
+  EXPECT_EQ(list.texts[list.commands[9].index].anchor, (Vec2{0, 0}));
+
+  e.SetEnabled(false);
+  engine.RunFrame({});
+  EXPECT_EQ(engine.Frame().commands.size(), 2u);
+}
+
 TEST_F(RenderListTest, ListKeepsItsCapacityAcrossFrames) {
   for (int i = 0; i < 50; ++i) SpriteObject("s", i % 7);
   engine.RunFrame({});

@@ -31,7 +31,7 @@ constexpr const char* kGood = R"({
      "sounds": ["click", {"clip": "missingClip", "volume": 0.5}],
      "behaviours": [{"type": "FieldReader", "fields": {"Speed": 2.5, "Label": "go"}}],
      "children": [
-       {"name": "Label", "_comment": "ignored",
+       {"name": "Label", "_comment": "ignored", "outline": {"color": "#FFFFFF", "distance": [2, 3]},
         "text": {"text": "PLAY", "font": "bold", "size": 0.5, "align": "left", "order": 6,
                  "color": "#FF000080"}},
        {"template": "Tile", "name": "TileA", "position": [5, 0]}
@@ -105,6 +105,9 @@ TEST_F(SceneLoadingTest, BuildsObjectsPartsBehavioursAndCamera) {
   EXPECT_EQ(label->GetText()->Alignment(), TextAlignment::Left);
   EXPECT_EQ(label->GetText()->Font(), "bold");
   EXPECT_NEAR(label->GetText()->Color().a, 128.0f / 255.0f, 1e-6f);
+  ASSERT_NE(label->GetOutline(), nullptr);
+  EXPECT_EQ(label->GetOutline()->Distance(), (Vec2{2, 3}));
+  EXPECT_EQ(label->GetOutline()->Color(), Color::White());
 
   SceneObject* tile = engine.Find("Root/TileA");
   ASSERT_NE(tile, nullptr);
