@@ -1,7 +1,6 @@
 #include "model/level_reader.h"
 
 #include <algorithm>
-#include <bit>
 #include <charconv>
 #include <cstdint>
 #include <cstring>
@@ -42,7 +41,9 @@ std::size_t CountCommas(std::string_view text) {
     const std::uint64_t x = word ^ kCommas;  // a comma byte becomes zero
     // High bit set exactly in the zero bytes of x.
     const std::uint64_t zeros = ~(((x & kLow7) + kLow7) | x | kLow7);
-    count += static_cast<std::size_t>(std::popcount(zeros));
+    // One bit per byte moved to the bottom, then summed into the top byte by the multiply
+    // (a portable popcount for at most eight set bits).
+    count += static_cast<std::size_t>(((zeros >> 7) * 0x0101010101010101ULL) >> 56);
   }
   for (; i < text.size(); ++i) count += text[i] == ',' ? 1 : 0;
   return count;

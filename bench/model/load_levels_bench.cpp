@@ -38,17 +38,15 @@ platform::MemoryTextResources MakeResources() {
   return resources;
 }
 
-void BM_LoadAllSixteenPacks(benchmark::State& state) {
-  platform::MemoryTextResources resources = MakeResources();
+// Loads all sixteen packs from `resources` once per iteration and reports the level count and
+// the heap allocations per level and per whole load.
+void LoadRepeatedly(benchmark::State& state, platform::MemoryTextResources& resources) {
   platform::MemoryPreferenceStore prefs;
   platform::MemoryLog log;
   platform::Services& services = platform::GetServices();
   services.texts = &resources;
   services.prefs = &prefs;
   services.log = &log;
-  // Some solved levels, as on a device in use.
-  for (int i = 0; i < kLines; i += 3)
-    ApplicationModel::CompletedLevels.insert("gen" + std::to_string(i));
 
   std::size_t allocations = 0;
   std::size_t levels = 0;
@@ -62,15 +60,37 @@ void BM_LoadAllSixteenPacks(benchmark::State& state) {
       levels += p.Levels5x5Count + p.Levels10x10Count + p.Levels15x15Count + p.Levels20x20Count;
     }
   }
-  state.counters["levels"] = static_cast<double>(levels) / static_cast<double>(state.iterations());
+  const auto iterations = static_cast<double>(state.iterations());
+  state.counters["levels"] = static_cast<double>(levels) / iterations;
   state.counters["allocs_per_level"] =
-      static_cast<double>(allocations) / static_cast<double>(levels);
-  // The resource copies the text loader hands over are part of the count above.
-  state.counters["allocs_per_load"] =
-      static_cast<double>(allocations) / static_cast<double>(state.iterations());
+      levels > 0 ? static_cast<double>(allocations) / static_cast<double>(levels) : 0.0;
+  // Includes the copy of each resource text the loader hands over.
+  state.counters["allocs_per_load"] = static_cast<double>(allocations) / iterations;
+  if (!log.Messages().empty()) state.SkipWithError("a level resource was missing");
   services = {};
 }
-BENCHMARK(BM_LoadAllSixteenPacks)->Unit(benchmark::kMillisecond);
+
+void BM_LoadGeneratedPacks(benchmark::State& state) {
+  platform::MemoryTextResources resources = MakeResources();
+  // Some solved levels, as on a device in use.
+  for (int i = 0; i < kLines; i += 3)
+    ApplicationModel::CompletedLevels.insert("gen" + std::to_string(i));
+  LoadRepeatedly(state, resources);
+  ApplicationModel::CompletedLevels.clear();
+}
+BENCHMARK(BM_LoadGeneratedPacks)->Unit(benchmark::kMillisecond);
+
+// The shipped resources, read from disk into memory first so only the loading is timed.
+void BM_LoadShippedPacks(benchmark::State& state) {
+  const platform::FileTextResources files(NONOGRAM_LEVELS_DIR);
+  platform::MemoryTextResources resources;
+  for (int pack = 0; pack <= 15; ++pack) {
+    const std::string name = pack == 0 ? "levels" : "levelpack" + std::to_string(pack);
+    if (auto text = files.LoadText(name)) resources.Set(name, std::move(*text));
+  }
+  LoadRepeatedly(state, resources);
+}
+BENCHMARK(BM_LoadShippedPacks)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 
