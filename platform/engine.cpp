@@ -124,6 +124,9 @@ void Engine::EndScene() {
 }
 
 void Engine::ReleaseRetired() {
+  if (retired_.empty()) return;
+  // The render list may still point into them (two loads outside a frame in a row).
+  renderList_.Clear();
   // Children first, so no behaviour outlives the objects below it.
   while (!retired_.empty()) retired_.pop_back();
 }
