@@ -105,6 +105,8 @@ TEST(Convert, RejectsWhatCannotBecomeAFairPuzzle) {
       {"nearly full", {"#####", "#####", "#####", "#####", "####."}, 3, "96% filled"},
       {"specks", {"#.#.#", ".....", "#.#.#", ".....", "#.#.#"}, 3, "isolated"},
       {"ambiguous without repair", {"#####", "#....", "###..", "#..8.", "#...5"}, 0, "undecided"},
+      // Blank at 0.5 but a real, if ambiguous, picture at 0.4: the near miss is the news.
+      {"near miss reported", {"44444", "4....", "444..", "4..4.", "4...4"}, 0, "undecided"},
   };
   for (const Case& c : cases) {
     ConversionOptions options;

@@ -94,37 +94,40 @@ std::vector<std::size_t> UndecidedCells(const solver::Bitmap& grid) {
 }
 
 Conversion Convert(const Coverage& coverage, const ConversionOptions& options) {
+  auto fill_ok = [&](const solver::Bitmap& grid) {
+    const double fill = FillShare(grid);
+    return fill >= options.min_fill && fill <= options.max_fill;
+  };
   Conversion result;
   result.rejection = "no threshold given";
+  // What to show for a rejected picture: the nearest miss if some threshold got as
+  // far as line logic, otherwise why the first threshold failed.
+  bool have_near_miss = false;
+  std::size_t near_miss_undecided = 0;
+
   // First pass: plain thresholds only; second pass: with repair.
   for (int pass = 0; pass < 2; ++pass) {
     if (pass == 1 && options.max_flips <= 0) break;
     for (float threshold : options.thresholds) {
       solver::Bitmap grid = ApplyThreshold(coverage, threshold);
-      const double fill = FillShare(grid);
       const bool first_look = pass == 0 && threshold == options.thresholds.front();
-      if (fill < options.min_fill || fill > options.max_fill) {
-        if (first_look) {
-          result.grid = grid;
-          result.threshold = threshold;
-          result.rejection = Format("%.0f%% filled", fill * 100.0);
-        }
-        continue;
+      std::string problem;
+      if (!fill_ok(grid)) {
+        problem = Format("%.0f%% filled", FillShare(grid) * 100.0);
+      } else if (const int isolated = IsolatedCells(grid); isolated > options.max_isolated) {
+        problem = Format("%.0f isolated cells", isolated);
       }
-      const int isolated = IsolatedCells(grid);
-      if (isolated > options.max_isolated) {
+      if (!problem.empty()) {
         if (first_look) {
-          result.grid = grid;
+          result.grid = std::move(grid);
           result.threshold = threshold;
-          result.rejection = Format("%.0f isolated cells", isolated);
+          result.rejection = problem;
         }
         continue;
       }
       Attempt attempt = Repair(coverage, threshold, std::move(grid),
                                pass == 0 ? 0 : options.max_flips, options.flip_candidates);
-      const double repaired_fill = FillShare(attempt.grid);
-      const bool fill_ok = repaired_fill >= options.min_fill && repaired_fill <= options.max_fill;
-      if (attempt.undecided == 0 && fill_ok &&
+      if (attempt.undecided == 0 && fill_ok(attempt.grid) &&
           IsolatedCells(attempt.grid) <= options.max_isolated) {
         result.accepted = true;
         result.grid = std::move(attempt.grid);
@@ -133,12 +136,15 @@ Conversion Convert(const Coverage& coverage, const ConversionOptions& options) {
         result.rejection.clear();
         return result;
       }
-      if (result.grid.cells.empty() || result.rejection.find("undecided") != std::string::npos ||
-          first_look) {
+      if (!have_near_miss || attempt.undecided < near_miss_undecided) {
+        have_near_miss = true;
+        near_miss_undecided = attempt.undecided;
         result.grid = std::move(attempt.grid);
         result.threshold = threshold;
-        result.rejection = Format("line logic leaves %.0f cells undecided",
-                                  static_cast<double>(attempt.undecided));
+        result.flips = attempt.flips;
+        result.rejection = attempt.undecided > 0 ? Format("line logic leaves %.0f cells undecided",
+                                                          static_cast<double>(attempt.undecided))
+                                                 : "repair made it too full, too empty or specked";
       }
     }
   }
