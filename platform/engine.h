@@ -71,6 +71,8 @@ class Engine {
   // --- scenes
   // Loads a scene at once (start-up, tests): builds it from <root>/scenes/<name>.json, runs
   // Awake and Start. On failure the current scene stays and the error is logged and returned.
+  // Called during a frame (or from an Awake while a scene builds) it acts as LoadScene, since
+  // the running behaviour's scene cannot end under it.
   LoadResult StartScene(std::string_view name);
   // The same from a description already in memory; `label` names it in errors.
   LoadResult StartScene(const SceneDescription& scene, std::string_view name,

@@ -232,5 +232,28 @@ TEST_F(LifecycleTest, LastFrameOfAnEndedSceneStaysDrawableUntilTheNextFrame) {
   EXPECT_TRUE(engine.Frame().quads.empty());
 }
 
+TEST_F(LifecycleTest, ImmediateLoadFromInsideAFrameWaitsForTheFrameToEnd) {
+  ASSERT_TRUE(engine.StartScene("Three"));
+  bool sawOldSceneAfterCall = false;
+  Recorder::OnUpdate() = [&](Recorder& r) {
+    if (r.Object().Name() != "A") return;
+    r.Engine().StartScene("Other");
+    sawOldSceneAfterCall = r.Engine().Find("B") != nullptr;
+  };
+  engine.RunFrame(frame);
+  EXPECT_TRUE(sawOldSceneAfterCall);
+  EXPECT_EQ(engine.ActiveSceneName(), "Other");
+}
+
+TEST_F(LifecycleTest, SceneNamesThatAreNotPlainNamesAreRefused) {
+  ASSERT_TRUE(engine.StartScene("Three"));
+  data.Write("outside.json", R"({"objects": []})");
+  for (const char* bad : {"../outside", "/etc/hosts", ""}) {
+    LoadResult r = engine.StartScene(bad);
+    EXPECT_FALSE(r.ok) << bad;
+    EXPECT_EQ(engine.ActiveSceneName(), "Three");
+  }
+}
+
 }  // namespace
 }  // namespace platform
