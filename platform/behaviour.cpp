@@ -1,5 +1,7 @@
 #include "platform/behaviour.h"
 
+#include <climits>
+#include <cstdint>
 #include <nlohmann/json.hpp>
 
 #include "platform/scene_description.h"
@@ -38,8 +40,11 @@ bool BehaviourFields::Has(std::string_view key) const {
 int BehaviourFields::Int(std::string_view key, int fallback) const {
   const auto* v = Field(*json_, key);
   if (!v || !v->is_number()) return fallback;
-  if (v->is_number_integer()) return v->get<int>();
-  return static_cast<int>(v->get<double>());
+  // Out-of-range numbers would not survive the conversion: they fall back like wrong types.
+  double d = v->get<double>();
+  if (!(d >= static_cast<double>(INT_MIN) && d <= static_cast<double>(INT_MAX))) return fallback;
+  if (v->is_number_integer()) return static_cast<int>(v->get<std::int64_t>());
+  return static_cast<int>(d);
 }
 
 float BehaviourFields::Float(std::string_view key, float fallback) const {

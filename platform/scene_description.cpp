@@ -1,5 +1,7 @@
 #include "platform/scene_description.h"
 
+#include <climits>
+#include <cstdint>
 #include <cstdio>
 #include <set>
 
@@ -38,10 +40,11 @@ struct Parser {
   bool Integer(const json& j, const char* key, int& out, const std::string& where) {
     auto it = j.find(key);
     if (it == j.end()) return true;
-    if (!it->is_number_integer()) {
+    if (!it->is_number_integer() || it->get<std::int64_t>() < INT_MIN ||
+        it->get<std::int64_t>() > INT_MAX) {
       return Fail(where, std::string("\"") + key + "\" must be an integer");
     }
-    out = it->get<int>();
+    out = static_cast<int>(it->get<std::int64_t>());
     return true;
   }
   bool Boolean(const json& j, const char* key, bool& out, const std::string& where) {

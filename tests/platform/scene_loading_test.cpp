@@ -206,6 +206,9 @@ INSTANTIATE_TEST_SUITE_P(
         BadScene{"orderNotInteger",
                  R"({"objects": [{"name": "A", "sprite": {"order": 1.5}}]})",
                  {"\"order\" must be an integer"}},
+        BadScene{"orderOutOfRange",
+                 R"({"objects": [{"name": "A", "sprite": {"order": 99999999999}}]})",
+                 {"\"order\" must be an integer"}},
         BadScene{"badCamera", R"({"camera": {"size": 0}, "objects": []})", {"camera", "\"size\""}},
         BadScene{"behaviourWithoutType",
                  R"({"objects": [{"name": "A", "behaviours": [{}]}]})",
@@ -273,6 +276,8 @@ INSTANTIATE_TEST_SUITE_P(Values, FieldFallback,
                                            FieldCase{"true", -1.0f, -1, true, "fallback"},
                                            FieldCase{"\"text\"", -1.0f, -1, false, "text"},
                                            FieldCase{"null", -1.0f, -1, false, "fallback"},
+                                           FieldCase{"1e20", 1e20f, -1, false, "fallback"},
+                                           FieldCase{"-3000000000", -3e9f, -1, false, "fallback"},
                                            FieldCase{"[1, 2]", -1.0f, -1, false, "fallback"}));
 
 TEST(BehaviourFieldsTest, ColoursAndVectorsParseOrFallBack) {
