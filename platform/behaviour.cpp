@@ -39,7 +39,7 @@ bool BehaviourFields::Has(std::string_view key) const {
 
 int BehaviourFields::Int(std::string_view key, int fallback) const {
   const auto* v = Field(*json_, key);
-  if (!v || !v->is_number()) return fallback;
+  if (!v || !IsFloatValue(*v)) return fallback;
   // Out-of-range numbers would not survive the conversion: they fall back like wrong types.
   double d = v->get<double>();
   if (!(d >= static_cast<double>(INT_MIN) && d <= static_cast<double>(INT_MAX))) return fallback;
@@ -49,7 +49,7 @@ int BehaviourFields::Int(std::string_view key, int fallback) const {
 
 float BehaviourFields::Float(std::string_view key, float fallback) const {
   const auto* v = Field(*json_, key);
-  if (!v || !v->is_number()) return fallback;
+  if (!v || !IsFloatValue(*v)) return fallback;
   return v->get<float>();
 }
 
@@ -75,7 +75,7 @@ Vec3 BehaviourFields::Vector(std::string_view key, Vec3 fallback) const {
   const auto* v = Field(*json_, key);
   if (!v || !v->is_array() || v->size() < 2 || v->size() > 3) return fallback;
   for (const auto& e : *v) {
-    if (!e.is_number()) return fallback;
+    if (!IsFloatValue(e)) return fallback;
   }
   Vec3 r{(*v)[0].get<float>(), (*v)[1].get<float>(), 0.0f};
   if (v->size() == 3) r.z = (*v)[2].get<float>();

@@ -55,14 +55,14 @@ SpriteMeta ReadSpriteMeta(const std::string& path, Log& log) {
     return meta;
   }
   if (auto it = j.find("pixelsPerUnit"); it != j.end()) {
-    if (it->is_number() && it->get<float>() > 0.0f) {
+    if (IsFloatValue(*it) && it->get<float>() > 0.0f) {
       meta.pixelsPerUnit = it->get<float>();
     } else {
       log.Write("sprite metadata " + path + ": bad \"pixelsPerUnit\"; using 100");
     }
   }
   if (auto it = j.find("pivot"); it != j.end()) {
-    if (it->is_array() && it->size() == 2 && (*it)[0].is_number() && (*it)[1].is_number()) {
+    if (it->is_array() && it->size() == 2 && IsFloatValue((*it)[0]) && IsFloatValue((*it)[1])) {
       meta.pivot = {(*it)[0].get<float>(), (*it)[1].get<float>()};
     } else {
       log.Write("sprite metadata " + path + ": bad \"pivot\"; using the centre");

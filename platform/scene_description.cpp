@@ -1,5 +1,6 @@
 #include "platform/scene_description.h"
 
+#include <cfloat>
 #include <climits>
 #include <cstdint>
 #include <cstdio>
@@ -33,7 +34,7 @@ struct Parser {
   bool Number(const json& j, const char* key, float& out, const std::string& where) {
     auto it = j.find(key);
     if (it == j.end()) return true;
-    if (!it->is_number()) return Fail(where, std::string("\"") + key + "\" must be a number");
+    if (!IsFloatValue(*it)) return Fail(where, std::string("\"") + key + "\" must be a number");
     out = it->get<float>();
     return true;
   }
@@ -75,7 +76,7 @@ struct Parser {
   bool Vector2(const json& j, const char* key, Vec2& out, const std::string& where) {
     auto it = j.find(key);
     if (it == j.end()) return true;
-    if (!it->is_array() || it->size() != 2 || !(*it)[0].is_number() || !(*it)[1].is_number()) {
+    if (!it->is_array() || it->size() != 2 || !IsFloatValue((*it)[0]) || !IsFloatValue((*it)[1])) {
       return Fail(where, std::string("\"") + key + "\" must be an array of 2 numbers");
     }
     out = {(*it)[0].get<float>(), (*it)[1].get<float>()};
@@ -86,14 +87,14 @@ struct Parser {
                float defaultZ, bool allowUniform) {
     auto it = j.find(key);
     if (it == j.end()) return true;
-    if (allowUniform && it->is_number()) {
+    if (allowUniform && IsFloatValue(*it)) {
       float s = it->get<float>();
       out = Vec3{s, s, s};
       return true;
     }
     bool ok = it->is_array() && (it->size() == 2 || it->size() == 3);
     if (ok) {
-      for (const auto& e : *it) ok = ok && e.is_number();
+      for (const auto& e : *it) ok = ok && IsFloatValue(e);
     }
     if (!ok) return Fail(where, std::string("\"") + key + "\" must be an array of 2 or 3 numbers");
     Vec3 v{(*it)[0].get<float>(), (*it)[1].get<float>(), defaultZ};
@@ -210,7 +211,7 @@ struct Parser {
       if (uv != part->end()) {
         bool ok = uv->is_array() && uv->size() == 4;
         if (ok) {
-          for (const auto& e : *uv) ok = ok && e.is_number();
+          for (const auto& e : *uv) ok = ok && IsFloatValue(e);
         }
         if (!ok) return Fail(where, "\"uv\" must be [x, y, width, height]");
         m.uv = {(*uv)[0].get<float>(), (*uv)[1].get<float>(), (*uv)[2].get<float>(),
@@ -326,11 +327,17 @@ bool ParseJson(std::string_view text, Parser& parser, json& out) {
 
 }  // namespace
 
+bool IsFloatValue(const nlohmann::json& value) {
+  if (!value.is_number()) return false;
+  double d = value.get<double>();
+  return d >= -static_cast<double>(FLT_MAX) && d <= static_cast<double>(FLT_MAX);
+}
+
 std::optional<Color> ParseColor(const nlohmann::json& value) {
   if (value.is_array() && (value.size() == 3 || value.size() == 4)) {
     float c[4] = {0.0f, 0.0f, 0.0f, 1.0f};
     for (std::size_t i = 0; i < value.size(); ++i) {
-      if (!value[i].is_number()) return std::nullopt;
+      if (!IsFloatValue(value[i])) return std::nullopt;
       c[i] = value[i].get<float>();
     }
     return Color{c[0], c[1], c[2], c[3]};

@@ -124,6 +124,9 @@ struct TemplateParseResult {
 SceneParseResult ParseScene(std::string_view jsonText, std::string_view fileLabel);
 TemplateParseResult ParseTemplate(std::string_view jsonText, std::string_view fileLabel);
 
+// A JSON number a float can hold (larger magnitudes count as not a number).
+bool IsFloatValue(const nlohmann::json& value);
+
 // Colours in data: [r, g, b], [r, g, b, a] (floats 0..1) or "#RRGGBB" / "#RRGGBBAA".
 std::optional<Color> ParseColor(const nlohmann::json& value);
 

@@ -206,6 +206,9 @@ INSTANTIATE_TEST_SUITE_P(
         BadScene{"orderNotInteger",
                  R"({"objects": [{"name": "A", "sprite": {"order": 1.5}}]})",
                  {"\"order\" must be an integer"}},
+        BadScene{"numberBeyondFloat",
+                 R"({"objects": [{"name": "A", "position": [1e300, 0]}]})",
+                 {"object \"A\"", "\"position\""}},
         BadScene{"orderOutOfRange",
                  R"({"objects": [{"name": "A", "sprite": {"order": 99999999999}}]})",
                  {"\"order\" must be an integer"}},
@@ -277,6 +280,7 @@ INSTANTIATE_TEST_SUITE_P(Values, FieldFallback,
                                            FieldCase{"\"text\"", -1.0f, -1, false, "text"},
                                            FieldCase{"null", -1.0f, -1, false, "fallback"},
                                            FieldCase{"1e20", 1e20f, -1, false, "fallback"},
+                                           FieldCase{"1e300", -1.0f, -1, false, "fallback"},
                                            FieldCase{"-3000000000", -3e9f, -1, false, "fallback"},
                                            FieldCase{"[1, 2]", -1.0f, -1, false, "fallback"}));
 
