@@ -12,6 +12,7 @@
 #include "app/script.h"
 #include "app/script_commands.h"
 #include "app/script_context.h"
+#include "board/board_command_line.h"
 #include "platform/engine.h"
 #include "platform/headless/headless_backend.h"
 #include "platform/log.h"
@@ -123,7 +124,7 @@ int RunApplication(const Options& options, std::istream& in, std::ostream& out, 
 
   RegisterBehaviours(engine.Behaviours());
 
-  const std::string first = FirstScene(options, dataDir);
+  const std::string first = board::FirstSceneFor(FirstScene(options, dataDir));
   platform::LoadResult started = engine.StartScene(first);
   if (!started) {
     err << "nonogram: " << started.error << "\n";

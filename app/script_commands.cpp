@@ -4,6 +4,7 @@
 #include <string>
 
 #include "app/script_context.h"
+#include "board/board_script_commands.h"
 #include "platform/engine.h"
 #include "platform/headless/headless_backend.h"
 #include "platform/store/prefs_json.h"
@@ -186,6 +187,7 @@ void RegisterEngineCommands(CommandRegistry& r) {
 CommandRegistry MakeScriptCommands() {
   CommandRegistry registry;
   RegisterEngineCommands(registry);
+  board::RegisterBoardCommands(registry);
   return registry;
 }
 

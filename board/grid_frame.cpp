@@ -1,0 +1,351 @@
+// The board's frame: strokes from the pointer, the keys, view-solution mode and the win
+// sequence.
+#include <algorithm>
+#include <cmath>
+
+#include "board/button.h"
+#include "board/grid.h"
+#include "board/return_button.h"
+#include "board/undo.h"
+#include "model/application_model.h"
+#include "model/colors.h"
+#include "platform/camera.h"
+#include "platform/engine.h"
+#include "platform/scene_object.h"
+
+namespace board {
+
+using model::ApplicationModel;
+using platform::Vec2;
+using platform::Vec3;
+
+Vec2 Grid::PointerWorld() const {
+  const platform::InputSnapshot& in = Engine().Input();
+  const platform::Camera& camera = Camera != nullptr ? *Camera : Engine().MainCamera();
+  return camera.ScreenToWorld({in.pointerPosition.x, in.pointerPosition.y, 0.0f}).XY();
+}
+
+bool Grid::HitsTag(Vec2 world, std::string_view tag) {
+  const int n = Engine().OverlapPoint(world, hits_);
+  for (int i = 0; i < n; ++i) {
+    if (hits_[static_cast<std::size_t>(i)].tag == tag) return true;
+  }
+  return false;
+}
+
+void Grid::SetBackPressed(bool pressed) {
+  if (BackButton != nullptr) BackButton->Pressed = pressed;
+}
+
+void Grid::SelectTool(bool fill) {
+  Button* chosen = fill ? ButtonFill : ButtonX;
+  Button* other = fill ? ButtonX : ButtonFill;
+  if (chosen != nullptr && !chosen->Selected && ApplicationModel::SoundsOn) PlayFillSound = true;
+  if (chosen != nullptr) chosen->Selected = true;
+  if (other != nullptr) other->Selected = false;
+}
+
+void Grid::UndoByPlayer() {
+  if (!Moves.Empty()) Play(kUndoSound);
+  if (UndoButton != nullptr) {
+    UndoButton->Submit();
+  } else if (!Win) {
+    Undo();
+  }
+}
+
+void Grid::ActivateBackButton(bool save) {
+  if (save) SaveLevelState();
+  if (BackButton == nullptr) {
+    ApplicationModel::ViewSolutionMode = false;
+    Engine().LoadScene("LevelSelect");
+    return;
+  }
+  if (ApplicationModel::SoundsOn && kBackSound < static_cast<int>(Sounds.size())) {
+    PlaySound(Sounds[kBackSound], BackButton);
+  } else {
+    BackButton->Submit();
+  }
+}
+
+void Grid::PlaySound(platform::SoundSource* source, ReturnButton* button) {
+  if (source == nullptr) {
+    if (button != nullptr) button->Submit();
+    return;
+  }
+  source->Play();
+  Object().StartSequence().Wait(source->ClipLength()).Then([button] {
+    if (button != nullptr) button->Submit();
+  });
+}
+
+void Grid::Update() {
+  if (!built_) return;
+  FrameRoutine();
+}
+
+void Grid::LateUpdate() {
+  if (PlayFillSound) {
+    if (kToolSound < static_cast<int>(Sounds.size()) && Sounds[kToolSound] != nullptr) {
+      Sounds[kToolSound]->Play();
+    }
+    PlayFillSound = false;
+  }
+}
+
+void Grid::FrameRoutine() {
+  const platform::InputSnapshot& in = Engine().Input();
+  FadeHighlight();
+  if (!ApplicationModel::ForceLandscape && !ApplicationModel::ForcePortrait) {
+    SetOrientation(false);
+    PlaceBackButton();
+  }
+  Tile* hovered = in.pointerHeld ? GetTileFromPosition(PointerWorld()) : nullptr;
+  if (ApplicationModel::PreviewMode) {
+    if (hovered != nullptr)
+      OutlineEndClick = hovered;
+    else
+      hovered = OutlineEndClick;
+    RefreshOutline(OutlineStartClick, hovered);
+  }
+  if (ApplicationModel::ViewSolutionMode) {
+    ViewSolutionFrame();
+    return;
+  }
+  if (!Win) {
+    SetBackPressed(false);
+    if (in.pointerDown)
+      PressStep();
+    else if (in.pointerHeld)
+      HeldStep();
+    else if (in.pointerUp)
+      ReleaseStep();
+    if (!Win) {
+      KeyStep();
+      return;
+    }
+  }
+  WinSequence();
+}
+
+void Grid::PressStep() {
+  ClickPosition = PointerWorld();
+  LockX = LockY = false;
+  FirstClickedTile = SecondClickedTile = nullptr;
+  ++ClickCount;
+  strokeChanged_ = false;
+  Tile* tile = GetTileFromPosition(ClickPosition);
+  if (tile != nullptr) {
+    OutlineStartClick = tile;
+    FirstClickPosition = ClickPosition;
+    FirstClickedTile = tile;
+    Fill = CurrentTool() == Tool::Fill ? tile->State != TileState::Filled
+                                       : tile->State != TileState::Crossed;
+    return;
+  }
+  const int n = Engine().OverlapPoint(ClickPosition, hits_);
+  for (int i = 0; i < n; ++i) {
+    const std::string_view tag = hits_[static_cast<std::size_t>(i)].tag;
+    if (tag == UNDOBUTTON_STRING) {
+      UndoByPlayer();
+    } else if (tag == RETURNBUTTON_STRING) {
+      SetBackPressed(true);
+    } else if (tag == FILLBUTTON_STRING) {
+      SelectTool(true);
+    } else if (tag == XBUTTON_STRING) {
+      SelectTool(false);
+    }
+  }
+}
+
+void Grid::HeldStep() {
+  ClickPosition = PointerWorld();
+  if (ApplicationModel::EasySlide && FirstClickedTile != nullptr) {
+    const bool keep = SecondClickedTile != nullptr && (LockX || LockY);
+    if (!keep) {
+      if (SecondClickedTile == nullptr) LockX = LockY = false;
+      const float dx = std::fabs(FirstClickPosition.x - ClickPosition.x);
+      const float dy = std::fabs(FirstClickPosition.y - ClickPosition.y);
+      if (dx > kAxisLockDistance || dy > kAxisLockDistance) {
+        if (dx > dy)
+          LockY = true;
+        else
+          LockX = true;
+      }
+    }
+    if (LockX)
+      ClickPosition.x = FirstClickPosition.x;
+    else if (LockY)
+      ClickPosition.y = FirstClickPosition.y;
+  }
+  Tile* tile = GetTileFromPosition(ClickPosition);
+  if (tile != nullptr && tile != LastChecked) {
+    if (FirstClickedTile != nullptr && FirstClickedTile != tile) SecondClickedTile = tile;
+    const TileState next = MarkingRuleFor(*tile);
+    if (!ApplicationModel::PreviewMode && next != tile->State) {
+      Play(kTileSound);
+      const TileState previous = tile->State;
+      tile->State = next;
+      strokeChanged_ = true;
+      AddMove(Move(ClickCount, tile, previous));
+      LastChecked = tile;
+    }
+    return;
+  }
+  if (HitsTag(ClickPosition, RETURNBUTTON_STRING)) SetBackPressed(true);
+}
+
+void Grid::ReleaseStep() {
+  if (ApplicationModel::PreviewMode) {
+    const int before = MoveCount();
+    ApplyMove(OutlineStartClick, OutlineEndClick);
+    strokeChanged_ = strokeChanged_ || MoveCount() != before;
+  }
+  OutlineStartClick = OutlineEndClick = FirstClickedTile = SecondClickedTile = nullptr;
+  if (ApplicationModel::PreviewMode) RefreshOutline(nullptr, nullptr);
+  bool leaving = false;
+  if (GetTileFromPosition(ClickPosition) == nullptr) {
+    const int n = Engine().OverlapPoint(ClickPosition, hits_);
+    for (int i = 0; i < n && !Win; ++i) {
+      if (hits_[static_cast<std::size_t>(i)].tag == RETURNBUTTON_STRING) {
+        ActivateBackButton(true);
+        leaving = true;
+      }
+    }
+  }
+  LastChecked = nullptr;
+  // Keeping every finished stroke means a killed or crashed program loses nothing.
+  if (strokeChanged_ && !leaving) SaveIfPlayable();
+  strokeChanged_ = false;
+}
+
+void Grid::KeyStep() {
+  const platform::InputSnapshot& in = Engine().Input();
+  if (in.KeyDown(platform::Key::Escape)) {
+    SaveLevelState();
+    ApplicationModel::ViewSolutionMode = false;
+    Engine().LoadScene("LevelSelect");
+  } else if (in.CtrlHeld() && in.KeyDown(platform::Key::Z)) {
+    UndoByPlayer();
+  }
+}
+
+void Grid::ViewSolutionFrame() {
+  const platform::InputSnapshot& in = Engine().Input();
+  SetBackPressed(false);
+  if (in.pointerDown || in.pointerHeld) {
+    ClickPosition = PointerWorld();
+    if (HitsTag(ClickPosition, RETURNBUTTON_STRING)) SetBackPressed(true);
+  } else if (in.pointerUp) {
+    const int n = Engine().OverlapPoint(ClickPosition, hits_);
+    for (int i = 0; i < n; ++i) {
+      if (hits_[static_cast<std::size_t>(i)].tag == RETURNBUTTON_STRING) {
+        ApplicationModel::ViewSolutionMode = false;
+        ActivateBackButton(false);
+      }
+    }
+  }
+  if (!SolutionShown) {
+    if (UndoButtonObject != nullptr) UndoButtonObject->SetActive(false);
+    if (ButtonXObject != nullptr) ButtonXObject->SetActive(false);
+    if (ButtonFillObject != nullptr) ButtonFillObject->SetActive(false);
+    UpdateButtonPositions(false);
+    ShowSolution();
+    UpdateThumbnail();
+    SolutionShown = true;
+  }
+  if (in.KeyDown(platform::Key::Escape)) {
+    ApplicationModel::ViewSolutionMode = false;
+    Engine().LoadScene("LevelSelect");
+  }
+}
+
+void Grid::WinSequence() {
+  const bool hidden = WinMessage == nullptr              ? !winShown_
+                      : WinMessage->GetText() != nullptr ? !WinMessage->GetText()->Visible()
+                                                         : !winShown_;
+  if (hidden) {
+    ProcessWin();
+    winShown_ = true;
+    return;
+  }
+  WinMessageTimer -= Engine().DeltaTime();
+  if (WinMessageTimer <= 0.0f) Engine().LoadScene("LevelSelect");
+  if (WinMessage == nullptr) return;
+  const float w = GridWidth - static_cast<float>(LongestMeta);
+  const float target = w / 20.0f;
+  const float t = std::clamp(1.0f - 0.5f * WinMessageTimer, 0.0f, 1.0f);
+  const float s = winLabel_.Scale();
+  winLabel_.SetScale(s + (target - s) * t);
+}
+
+Tile* Grid::GetTileFromPosition(Vec2 position) const {
+  if (Tiles.empty()) return nullptr;
+  const Tile* first = TileAt(0, 0);
+  const Tile* last = TileAt(W() - 1, H() - 1);
+  if (first == nullptr || last == nullptr) return nullptr;
+  const float x0 = first->Object().Position().x;
+  const float y0 = last->Object().Position().y - last->Object().LocalScale().y;
+  const int column = static_cast<int>(std::floor(position.x - x0));
+  const int row = H() - 1 - static_cast<int>(std::floor(position.y - y0));
+  return TileAt(column, row);
+}
+
+void Grid::RefreshOutline(Tile* start, Tile* end) {
+  for (Tile* t : Tiles) {
+    if (t->Outline != nullptr && t->Outline->Visible())
+      t->SetOutline(false, Outlines[0], HighLight);
+  }
+  if (start == nullptr || end == nullptr) return;
+  auto piece = [this](int i) { return Outlines[static_cast<std::size_t>(i)]; };
+  if (std::abs(start->XValue - end->XValue) < std::abs(start->YValue - end->YValue)) {
+    LockX = true;
+    LockY = false;
+    const int from = std::min(start->YValue, end->YValue),
+              to = std::max(start->YValue, end->YValue);
+    for (int y = from; y <= to; ++y) {
+      Tile* t = TileAt(start->XValue, y);
+      if (t == nullptr) continue;
+      t->SetOutline(true, piece(y == from ? 4 : y == to ? 5 : 6), HighLight);
+    }
+    return;
+  }
+  LockX = false;
+  LockY = true;
+  if (start->XValue == end->XValue) {
+    start->SetOutline(true, piece(0), HighLight);
+    return;
+  }
+  const int from = std::min(start->XValue, end->XValue), to = std::max(start->XValue, end->XValue);
+  for (int x = from; x <= to; ++x) {
+    Tile* t = TileAt(x, start->YValue);
+    if (t == nullptr) continue;
+    t->SetOutline(true, piece(x == from ? 1 : x == to ? 2 : 3), HighLight);
+  }
+}
+
+void Grid::ShowSolution() {
+  for (Tile* t : Tiles) t->State = t->SolvedState ? TileState::Filled : TileState::Empty;
+}
+
+void Grid::FadeHighlight() {
+  if (!HasHighlights) return;
+  HasHighlights = false;
+  auto fade = [this](std::vector<platform::SceneObject*>& bands) {
+    for (std::size_t i = 0; i < bands.size(); ++i) {
+      platform::SpriteRenderer* s = bands[i] != nullptr ? bands[i]->GetSprite() : nullptr;
+      if (s == nullptr) continue;
+      const platform::Color rest = RestingMetaColor(static_cast<int>(i));
+      const platform::Color c = s->Color();
+      const float d = (c.r - rest.r) * (c.r - rest.r) + (c.g - rest.g) * (c.g - rest.g) +
+                      (c.b - rest.b) * (c.b - rest.b) + (c.a - rest.a) * (c.a - rest.a);
+      if (d < 1e-10f) continue;
+      s->SetColor(model::Lerp(c, rest, kHighlightFade));
+      HasHighlights = true;
+    }
+  };
+  fade(ColumnBackgroundsMeta);
+  fade(RowBackgroundsMeta);
+}
+
+}  // namespace board

@@ -1,0 +1,182 @@
+// Judging, moves, undo, saving and the win of the board.
+#include <algorithm>
+
+#include "board/board_state_string.h"
+#include "board/button.h"
+#include "board/grid.h"
+#include "board/undo.h"
+#include "board/win_record.h"
+#include "model/application_model.h"
+#include "platform/engine.h"
+#include "platform/preference_store.h"
+#include "platform/scene_object.h"
+#include "platform/services.h"
+
+namespace board {
+
+using model::ApplicationModel;
+using platform::Color;
+
+namespace {
+
+constexpr Color kWinFlash{110.0f / 255.0f, 212.0f / 255.0f, 96.0f / 255.0f, 1.0f};
+constexpr Color kErrorFlash{212.0f / 255.0f, 96.0f / 255.0f, 96.0f / 255.0f, 1.0f};
+
+platform::PreferenceStore* Prefs() {
+  return platform::GetServices().prefs;
+}
+
+void Paint(platform::SceneObject* o, const Color& c) {
+  if (o != nullptr && o->GetSprite() != nullptr) o->GetSprite()->SetColor(c);
+}
+
+}  // namespace
+
+Tool Grid::CurrentTool() const {
+  return ButtonFill == nullptr || ButtonFill->Selected ? Tool::Fill : Tool::X;
+}
+
+void Grid::Play(int index) {
+  if (!ApplicationModel::SoundsOn) return;
+  if (index < 0 || index >= static_cast<int>(Sounds.size())) return;
+  if (Sounds[static_cast<std::size_t>(index)] != nullptr)
+    Sounds[static_cast<std::size_t>(index)]->Play();
+}
+
+void Grid::CheckMeta(int row, int column) {
+  Lines.PerTag = ApplicationModel::PerTag;
+  Lines.CheckMeta(row, column);
+}
+
+void Grid::RecheckAllMeta() {
+  Lines.PerTag = ApplicationModel::PerTag;
+  Lines.RecheckAllMeta();
+}
+
+void Grid::CheckForWin() {
+  Win = Lines.IsSolved();
+  if (Win) FlashMeta(kWinFlash);
+}
+
+void Grid::CheckForWinError() {
+  if (Lines.AllCompleted() && !Win) {
+    FlashMeta(kErrorFlash);
+    Play(kErrorSound);
+  }
+}
+
+void Grid::FlashMeta(const Color& color) {
+  for (platform::SceneObject* band : RowBackgroundsMeta) Paint(band, color);
+  for (platform::SceneObject* band : ColumnBackgroundsMeta) Paint(band, color);
+}
+
+TileState Grid::MarkingRuleFor(const Tile& tile) const {
+  return MarkingRule(CurrentTool(), markingSettings_, Fill, tile.State);
+}
+
+void Grid::ProcessTileMove(Tile& tile) {
+  const TileState previous = tile.State;
+  const TileState next = MarkingRuleFor(tile);
+  if (next == previous) return;
+  Play(kTileSound);
+  tile.State = next;
+  AddMove(Move(ClickCount, &tile, previous));
+}
+
+void Grid::AddMove(const Move& move) {
+  Moves.Push(move);
+  UpdateThumbnail(move);
+  UpdateHighlight(move);
+  CheckMeta(move.Tile->YValue, move.Tile->XValue);
+  CheckForWin();
+  CheckForWinError();
+}
+
+void Grid::UpdateHighlight(const Move& move) {
+  for (std::size_t i = 0; i < RowBackgroundsMeta.size(); ++i)
+    Paint(RowBackgroundsMeta[i], RestingMetaColor(static_cast<int>(i)));
+  for (std::size_t i = 0; i < ColumnBackgroundsMeta.size(); ++i)
+    Paint(ColumnBackgroundsMeta[i], RestingMetaColor(static_cast<int>(i)));
+  const auto row = static_cast<std::size_t>(move.Tile->YValue);
+  const auto column = static_cast<std::size_t>(move.Tile->XValue);
+  if (row < RowBackgroundsMeta.size()) Paint(RowBackgroundsMeta[row], HighLight);
+  if (column < ColumnBackgroundsMeta.size()) Paint(ColumnBackgroundsMeta[column], HighLight);
+  HasHighlights = true;
+}
+
+void Grid::Undo() {
+  if (!Moves.UndoStroke()) return;
+  UpdateThumbnail();
+  RecheckAllMeta();
+  CheckForWin();
+  SaveIfPlayable();
+}
+
+void Grid::ApplyMove(Tile* start, Tile* end) {
+  if (start == nullptr || end == nullptr) return;
+  if (LockX) {
+    const int from = std::min(start->YValue, end->YValue);
+    const int to = std::max(start->YValue, end->YValue);
+    for (int y = from; y <= to; ++y) {
+      if (Tile* t = TileAt(start->XValue, y)) ProcessTileMove(*t);
+    }
+  } else if (LockY) {
+    const int from = std::min(start->XValue, end->XValue);
+    const int to = std::max(start->XValue, end->XValue);
+    for (int x = from; x <= to; ++x) {
+      if (Tile* t = TileAt(x, start->YValue)) ProcessTileMove(*t);
+    }
+  }
+}
+
+void Grid::SaveLevelState() {
+  platform::PreferenceStore* prefs = Prefs();
+  if (prefs == nullptr || ApplicationModel::LevelID.empty()) return;
+  bool anyMarked = false;
+  const std::string state = BuildBoardState(Tiles, anyMarked);
+  if (anyMarked) {
+    prefs->SetString(ApplicationModel::LevelID, state);
+  } else if (prefs->HasKey(ApplicationModel::LevelID)) {
+    prefs->DeleteKey(ApplicationModel::LevelID);
+  }
+  prefs->Save();
+}
+
+void Grid::SaveIfPlayable() {
+  if (!built_ || Win || ApplicationModel::ViewSolutionMode) return;
+  SaveLevelState();
+}
+
+void Grid::LoadLevelState() {
+  platform::PreferenceStore* prefs = Prefs();
+  if (prefs != nullptr && !ApplicationModel::LevelID.empty() &&
+      prefs->HasKey(ApplicationModel::LevelID)) {
+    ApplyBoardState(prefs->GetString(ApplicationModel::LevelID), Tiles);
+  } else {
+    for (Tile* t : Tiles) t->State = TileState::Empty;
+  }
+  RecheckAllMeta();
+}
+
+void Grid::OnQuitOrSuspend() {
+  SaveIfPlayable();
+}
+
+void Grid::ProcessWin() {
+  Play(kWinSound);
+  if (WinMessage != nullptr) {
+    winLabel_.SetScale(0.0f);
+    if (auto* t = WinMessage->GetText()) t->SetVisible(true);
+    if (auto* s = WinMessage->GetSprite()) s->SetVisible(true);
+    for (platform::SceneObject* copy : WinMessage->Children()) {
+      if (auto* t = copy->GetText()) t->SetVisible(true);
+    }
+  }
+  if (RecordSolvedLevel(Prefs(), ApplicationModel::LevelID)) IncrementSolvedLevelCount();
+}
+
+void Grid::IncrementSolvedLevelCount() {
+  board::IncrementSolvedLevelCount(W());
+}
+
+}  // namespace board
