@@ -1,9 +1,13 @@
 #include "platform/headless/raster.h"
 
+#include "platform/headless/blend_row.h"
+
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <cstdint>
 #include <utility>
+#include <vector>
 
 namespace platform::headless {
 
@@ -13,10 +17,73 @@ namespace {
 constexpr int kFracBits = 16;
 constexpr std::int64_t kOne = std::int64_t{1} << kFracBits;
 
-// round(x / 255) for 0 <= x <= 255 * 255 without a division.
-inline std::uint32_t Div255(std::uint32_t x) {
-  x += 128;
-  return (x + (x >> 8)) >> 8;
+// Pixels are handled as one 32-bit word (r in the low byte, a in the high byte, the memory
+// order of Color32 on little-endian machines) so two channels scale in one multiply: the red
+// and blue bytes sit in one word, green and alpha in another, each with 8 spare bits above.
+// Factors run from 0 to 256 so 255 (fully opaque) maps to 256 and scales exactly.
+static_assert(std::endian::native == std::endian::little, "pixel words assume little-endian");
+static_assert(sizeof(Color32) == 4);
+constexpr std::uint32_t kLanes = 0x00FF00FFu;
+constexpr std::uint32_t kRounding = 0x00800080u;
+
+inline std::uint32_t Load(const Color32& c) {
+  return std::bit_cast<std::uint32_t>(c);
+}
+
+inline void Store(Color32& c, std::uint32_t v) {
+  c = std::bit_cast<Color32>(v);
+}
+
+inline std::uint32_t Pack(std::uint32_t r, std::uint32_t g, std::uint32_t b, std::uint32_t a) {
+  return r | (g << 8) | (b << 16) | (a << 24);
+}
+
+// 0..255 to 0..256.
+inline std::uint32_t Factor(std::uint32_t byte) {
+  return byte + (byte >> 7);
+}
+
+// Every channel times f / 256, rounded (f in 0..256).
+inline std::uint32_t ScaleAll(std::uint32_t v, std::uint32_t f) {
+  const std::uint32_t rb = (((v & kLanes) * f + kRounding) >> 8) & kLanes;
+  const std::uint32_t ga = (((v >> 8) & kLanes) * f + kRounding) & ~kLanes;
+  return rb | ga;
+}
+
+// A straight-alpha pixel premultiplied by its own alpha (the alpha byte stays as it is).
+inline std::uint32_t Premultiply(std::uint32_t v) {
+  const std::uint32_t a = v >> 24;
+  return (ScaleAll(v, Factor(a)) & 0x00FFFFFFu) | (a << 24);
+}
+
+// A premultiplied source over the destination. Rounding keeps an opaque destination opaque
+// and every channel within 255.
+inline std::uint32_t Over(std::uint32_t destination, std::uint32_t source) {
+  const std::uint32_t a = source >> 24;
+  if (a == 255) return source;
+  return source + ScaleAll(destination, 256 - Factor(a));
+}
+
+inline std::uint32_t Scale(std::uint32_t byte, std::uint32_t f) {
+  return (byte * f + 128) >> 8;
+}
+
+// The tint of a quad as factors; `plain` when it changes nothing.
+struct Tint {
+  std::uint32_t r, g, b, a;
+  bool plain;
+};
+
+Tint MakeTint(Color32 c) {
+  return {Factor(c.r), Factor(c.g), Factor(c.b), Factor(c.a), c == Color32{255, 255, 255, 255}};
+}
+
+// Tints a premultiplied pixel: each colour by its tint channel, everything by the tint alpha.
+inline std::uint32_t TintPremultiplied(std::uint32_t p, const Tint& t) {
+  const std::uint32_t r = Scale(Scale(p & 0xFF, t.r), t.a);
+  const std::uint32_t g = Scale(Scale((p >> 8) & 0xFF, t.g), t.a);
+  const std::uint32_t b = Scale(Scale((p >> 16) & 0xFF, t.b), t.a);
+  return Pack(r, g, b, Scale(p >> 24, t.a));
 }
 
 // A pixel is covered when its centre lies in [from, to): the first covered index and one past
@@ -34,32 +101,6 @@ Span CoveredSpan(float from, float to, int limit) {
   lo = std::clamp(lo, 0.0, static_cast<double>(limit));
   hi = std::clamp(hi, 0.0, static_cast<double>(limit));
   return {static_cast<int>(lo), static_cast<int>(hi)};
-}
-
-// Premultiplied source pixel with its coverage; what the blend needs.
-struct Premultiplied {
-  std::uint32_t r, g, b, a;
-};
-
-inline void BlendPremultiplied(Color32& d, const Premultiplied& s) {
-  if (s.a == 255) {
-    d = {static_cast<std::uint8_t>(s.r), static_cast<std::uint8_t>(s.g),
-         static_cast<std::uint8_t>(s.b), 255};
-    return;
-  }
-  const std::uint32_t keep = 255 - s.a;
-  d.r = static_cast<std::uint8_t>(s.r + Div255(d.r * keep));
-  d.g = static_cast<std::uint8_t>(s.g + Div255(d.g * keep));
-  d.b = static_cast<std::uint8_t>(s.b + Div255(d.b * keep));
-  d.a = static_cast<std::uint8_t>(s.a + Div255(d.a * keep));
-}
-
-// Tints a straight-alpha texel and premultiplies it.
-inline Premultiplied TintTexel(Color32 t, Color32 tint) {
-  const std::uint32_t a = Div255(std::uint32_t{t.a} * tint.a);
-  return {Div255(Div255(std::uint32_t{t.r} * tint.r) * a),
-          Div255(Div255(std::uint32_t{t.g} * tint.g) * a),
-          Div255(Div255(std::uint32_t{t.b} * tint.b) * a), a};
 }
 
 // Maps destination pixel centres to source coordinates along one axis.
@@ -83,92 +124,166 @@ inline int ClampIndex(std::int64_t i, int size) {
   return static_cast<int>(i);
 }
 
+// The texel column of every covered pixel of a span, so the inner loop only looks them up.
+// Kept per thread and only ever grown: steady frames do not allocate.
+std::vector<std::int32_t>& ColumnScratch(std::size_t size) {
+  thread_local std::vector<std::int32_t> columns;
+  if (columns.size() < size) columns.resize(size);
+  return columns;
+}
+
+// The tinted, premultiplied form of a straight-alpha texel; its alpha byte is the coverage.
+inline std::uint32_t TintTexel(std::uint32_t t, const Tint& tint) {
+  const std::uint32_t a = Scale(t >> 24, tint.a);
+  if (a == 0) return 0;
+  const std::uint32_t r = Scale(t & 0xFF, tint.r);
+  const std::uint32_t g = Scale((t >> 8) & 0xFF, tint.g);
+  const std::uint32_t b = Scale((t >> 16) & 0xFF, tint.b);
+  if (a == 255) return Pack(r, g, b, 255);
+  const std::uint32_t f = Factor(a);
+  return Pack(Scale(r, f), Scale(g, f), Scale(b, f), a);
+}
+
+// One row of premultiplied source pixels, blended over the target in one pass.
+std::uint32_t* SourceScratch(std::size_t size) {
+  thread_local std::vector<std::uint32_t> row;
+  if (row.size() < size) row.resize(size);
+  return row.data();
+}
+
 void DrawNearest(Picture& target, const Picture& tex, Span xs, Span ys, AxisMap mx, AxisMap my,
-                 Color32 tint) {
+                 Color32 tintColor) {
   const int tw = tex.Width();
   const int th = tex.Height();
   const int width = target.Width();
   const Color32* texels = tex.Pixels().data();
   Color32* pixels = target.MutablePixels().data();
-  const bool plain = tint == Color32{255, 255, 255, 255};
+  const Tint tint = MakeTint(tintColor);
 
+  const std::size_t count = static_cast<std::size_t>(xs.end - xs.first);
+  std::vector<std::int32_t>& columns = ColumnScratch(count);
+  std::int64_t u = mx.start;
+  for (std::size_t i = 0; i < count; ++i, u += mx.step) {
+    columns[i] = ClampIndex(u >> kFracBits, tw);
+  }
+  const std::int32_t* column = columns.data();
+
+  // Sprites are mostly runs of equal texels: the last texel's tinted form is reused. Each row
+  // is first turned into premultiplied source pixels, then blended in one pass.
+  std::uint32_t* source = SourceScratch(count);
+  std::uint32_t lastTexel = 0;
+  std::uint32_t lastSource = 0;
   std::int64_t v = my.start;
   for (int y = ys.first; y < ys.end; ++y, v += my.step) {
     const Color32* row = texels + static_cast<std::size_t>(ClampIndex(v >> kFracBits, th)) * tw;
-    Color32* out = pixels + static_cast<std::size_t>(y) * width;
-    std::int64_t u = mx.start;
-    for (int x = xs.first; x < xs.end; ++x, u += mx.step) {
-      const Color32 t = row[ClampIndex(u >> kFracBits, tw)];
-      if (t.a == 0) continue;
-      if (plain && t.a == 255) {
-        out[x] = t;
-        continue;
+    for (std::size_t i = 0; i < count; ++i) {
+      const std::uint32_t t = Load(row[column[i]]);
+      if (t != lastTexel) {
+        lastTexel = t;
+        lastSource = (t >> 24) == 0 ? 0 : tint.plain ? Premultiply(t) : TintTexel(t, tint);
       }
-      const Premultiplied s = TintTexel(t, tint);
-      if (s.a == 0) continue;
-      BlendPremultiplied(out[x], s);
+      source[i] = lastSource;
     }
+    BlendRow(pixels + static_cast<std::size_t>(y) * width + xs.first, source, count);
   }
 }
 
+// Per destination column of a bilinear span: the two texel columns and the weight of the
+// second.
+struct BilinearColumn {
+  std::int32_t c0, c1;
+  std::uint32_t w;
+};
+
+std::vector<BilinearColumn>& BilinearScratch(std::size_t size) {
+  thread_local std::vector<BilinearColumn> columns;
+  if (columns.size() < size) columns.resize(size);
+  return columns;
+}
+
 // Bilinear filtering of premultiplied texels, so transparent texels do not bleed their colour
-// into the edge of a sprite.
-inline Premultiplied Premultiply(Color32 t) {
-  return {Div255(std::uint32_t{t.r} * t.a), Div255(std::uint32_t{t.g} * t.a),
-          Div255(std::uint32_t{t.b} * t.a), t.a};
+// into the edge of a sprite. The four weights add up to 256, so each lane of the sum stays
+// within 16 bits.
+inline std::uint32_t Bilinear(std::uint32_t p00, std::uint32_t p10, std::uint32_t p01,
+                              std::uint32_t p11, std::uint32_t wx, std::uint32_t wy) {
+  const std::uint32_t w11 = (wx * wy + 128) >> 8;
+  const std::uint32_t w10 = wx - w11;
+  const std::uint32_t w01 = wy - w11;
+  const std::uint32_t w00 = 256 - wx - wy + w11;
+  const std::uint32_t rb = (p00 & kLanes) * w00 + (p10 & kLanes) * w10 + (p01 & kLanes) * w01 +
+                           (p11 & kLanes) * w11 + kRounding;
+  const std::uint32_t ga = ((p00 >> 8) & kLanes) * w00 + ((p10 >> 8) & kLanes) * w10 +
+                           ((p01 >> 8) & kLanes) * w01 + ((p11 >> 8) & kLanes) * w11 + kRounding;
+  return ((rb >> 8) & kLanes) | (ga & ~kLanes);
+}
+
+inline std::uint32_t PremultiplyIfNeeded(std::uint32_t t) {
+  return (t >> 24) == 255 ? t : Premultiply(t);
 }
 
 void DrawBilinear(Picture& target, const Picture& tex, Span xs, Span ys, AxisMap mx, AxisMap my,
-                  Color32 tint) {
+                  Color32 tintColor) {
   const int tw = tex.Width();
   const int th = tex.Height();
   const int width = target.Width();
   const Color32* texels = tex.Pixels().data();
   Color32* pixels = target.MutablePixels().data();
+  const Tint tint = MakeTint(tintColor);
   constexpr std::int64_t kHalf = kOne / 2;
 
+  const std::size_t count = static_cast<std::size_t>(xs.end - xs.first);
+  std::vector<BilinearColumn>& scratch = BilinearScratch(count);
+  std::int64_t u = mx.start - kHalf;
+  for (std::size_t i = 0; i < count; ++i, u += mx.step) {
+    const std::int64_t ui = u >> kFracBits;
+    scratch[i] = {ClampIndex(ui, tw), ClampIndex(ui + 1, tw),
+                  static_cast<std::uint32_t>((u >> (kFracBits - 8)) & 0xff)};
+  }
+  const BilinearColumn* column = scratch.data();
+
+  // Inside flat areas all four texels are equal: the filtered and tinted result is reused.
+  std::uint32_t* source = SourceScratch(count);
+  std::uint32_t lastFlat = 0;
+  std::uint32_t lastFlatSource = 0;
   std::int64_t v = my.start - kHalf;
   for (int y = ys.first; y < ys.end; ++y, v += my.step) {
     const std::int64_t vi = v >> kFracBits;
     const std::uint32_t wy = static_cast<std::uint32_t>((v >> (kFracBits - 8)) & 0xff);
     const Color32* row0 = texels + static_cast<std::size_t>(ClampIndex(vi, th)) * tw;
     const Color32* row1 = texels + static_cast<std::size_t>(ClampIndex(vi + 1, th)) * tw;
-    Color32* out = pixels + static_cast<std::size_t>(y) * width;
-    std::int64_t u = mx.start - kHalf;
-    for (int x = xs.first; x < xs.end; ++x, u += mx.step) {
-      const std::int64_t ui = u >> kFracBits;
-      const std::uint32_t wx = static_cast<std::uint32_t>((u >> (kFracBits - 8)) & 0xff);
-      const int c0 = ClampIndex(ui, tw);
-      const int c1 = ClampIndex(ui + 1, tw);
-      const Color32 t00 = row0[c0], t10 = row0[c1], t01 = row1[c0], t11 = row1[c1];
-      if ((t00.a | t10.a | t01.a | t11.a) == 0) continue;
-      const Premultiplied p00 = Premultiply(t00), p10 = Premultiply(t10);
-      const Premultiplied p01 = Premultiply(t01), p11 = Premultiply(t11);
-      auto mix = [wx, wy](std::uint32_t a00, std::uint32_t a10, std::uint32_t a01,
-                          std::uint32_t a11) {
-        const std::uint32_t bottom = a00 * (256 - wx) + a10 * wx;
-        const std::uint32_t top = a01 * (256 - wx) + a11 * wx;
-        return (bottom * (256 - wy) + top * wy + (1u << 15)) >> 16;
-      };
-      Premultiplied s{mix(p00.r, p10.r, p01.r, p11.r), mix(p00.g, p10.g, p01.g, p11.g),
-                      mix(p00.b, p10.b, p01.b, p11.b), mix(p00.a, p10.a, p01.a, p11.a)};
-      // Tinting a premultiplied colour: every channel scales by its tint and by the tint's alpha.
-      const std::uint32_t ta = tint.a;
-      s.r = Div255(Div255(s.r * tint.r) * ta);
-      s.g = Div255(Div255(s.g * tint.g) * ta);
-      s.b = Div255(Div255(s.b * tint.b) * ta);
-      s.a = Div255(s.a * ta);
-      if (s.a == 0) continue;
-      BlendPremultiplied(out[x], s);
+    for (std::size_t i = 0; i < count; ++i) {
+      const BilinearColumn& c = column[i];
+      const std::uint32_t t00 = Load(row0[c.c0]), t10 = Load(row0[c.c1]);
+      const std::uint32_t t01 = Load(row1[c.c0]), t11 = Load(row1[c.c1]);
+      if (t00 == t10 && t00 == t01 && t00 == t11) {
+        if (t00 != lastFlat) {
+          lastFlat = t00;
+          lastFlatSource = (t00 >> 24) == 0 ? 0
+                           : tint.plain     ? Premultiply(t00)
+                                            : TintTexel(t00, tint);
+        }
+        source[i] = lastFlatSource;
+        continue;
+      }
+      std::uint32_t s = Bilinear(PremultiplyIfNeeded(t00), PremultiplyIfNeeded(t10),
+                                 PremultiplyIfNeeded(t01), PremultiplyIfNeeded(t11), c.w, wy);
+      if (!tint.plain) s = TintPremultiplied(s, tint);
+      source[i] = (s >> 24) == 0 ? 0 : s;
     }
+    BlendRow(pixels + static_cast<std::size_t>(y) * width + xs.first, source, count);
   }
+}
+
+// A bilinear quad drawn texel for pixel at texel centres is the same as a nearest one.
+bool IsOneToOne(const AxisMap& m) {
+  return (m.step == kOne || m.step == -kOne) && (m.start & (kOne - 1)) == kOne / 2;
 }
 
 }  // namespace
 
 Color32 BlendOver(Color32 destination, Color32 source) {
   if (source.a == 0) return destination;
-  BlendPremultiplied(destination, Premultiply(source));
+  Store(destination, Over(Load(destination), Premultiply(Load(source))));
   return destination;
 }
 
@@ -198,7 +313,7 @@ void DrawTexturedQuad(Picture& target, const TexturedQuad& quad) {
 
   const AxisMap mx = MapAxis(d.x0, d.x1, s.x0, s.x1, xs.first);
   const AxisMap my = MapAxis(d.y0, d.y1, s.y0, s.y1, ys.first);
-  if (quad.filter == FilterMode::Bilinear) {
+  if (quad.filter == FilterMode::Bilinear && !(IsOneToOne(mx) && IsOneToOne(my))) {
     DrawBilinear(target, tex, xs, ys, mx, my, quad.tint);
   } else {
     DrawNearest(target, tex, xs, ys, mx, my, quad.tint);
@@ -212,7 +327,7 @@ void FillRect(Picture& target, const PixelRect& area, Color32 color) {
   const Span ys =
       CoveredSpan(std::min(area.y0, area.y1), std::max(area.y0, area.y1), target.Height());
   if (xs.first >= xs.end || ys.first >= ys.end) return;
-  const Premultiplied s = Premultiply(color);
+  const std::uint32_t s = Premultiply(Load(color));
   Color32* pixels = target.MutablePixels().data();
   const int width = target.Width();
   for (int y = ys.first; y < ys.end; ++y) {
@@ -221,7 +336,7 @@ void FillRect(Picture& target, const PixelRect& area, Color32 color) {
       std::fill(out + xs.first, out + xs.end, color);
       continue;
     }
-    for (int x = xs.first; x < xs.end; ++x) BlendPremultiplied(out[x], s);
+    for (int x = xs.first; x < xs.end; ++x) Store(out[x], Over(Load(out[x]), s));
   }
 }
 

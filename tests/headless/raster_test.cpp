@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <limits>
 #include <vector>
 
@@ -80,6 +81,31 @@ TEST(DrawTexturedQuad, TintMultipliesColourAndAlpha) {
     Picture tex = Solid(2, 2, c.texel);
     DrawTexturedQuad(target, Whole(tex, {0, 0, 4, 4}, c.tint));
     ExpectNear(target.GetPixel(1, 2), c.expected, 1);
+  }
+}
+
+// Tinting must hold for every sampling path: nearest, bilinear at texel centres (drawn as
+// nearest), and bilinear while minifying or magnifying.
+TEST(DrawTexturedQuad, TintAppliesWithEverySampling) {
+  struct Case {
+    FilterMode filter;
+    int textureSide;
+    float destinationSide;
+  };
+  const std::vector<Case> cases = {
+      {FilterMode::Nearest, 8, 8},      {FilterMode::Nearest, 8, 5},
+      {FilterMode::Bilinear, 8, 8},     {FilterMode::Bilinear, 96, 75},
+      {FilterMode::Bilinear, 8, 20.5f},
+  };
+  const Color32 tint{255, 128, 64, 255};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.textureSide << " -> " << c.destinationSide);
+    Picture tex = Solid(c.textureSide, c.textureSide, kWhite);
+    Picture target = Solid(24, 24, kBlack);
+    DrawTexturedQuad(target,
+                     Whole(tex, {0, 0, c.destinationSide, c.destinationSide}, tint, c.filter));
+    ExpectNear(target.GetPixel(2, 2), tint, 1);
+    ExpectNear(target.GetPixel(std::min(static_cast<int>(c.destinationSide), 24) - 1, 0), tint, 1);
   }
 }
 
