@@ -3,7 +3,11 @@
 // operator new; a steady frame should make none.
 #include <benchmark/benchmark.h>
 
+#include <unistd.h>
 #include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <string>
 #include <vector>
 
 #include "alloc_counter.h"
@@ -90,6 +94,37 @@ void BM_Frame2000Sprites200Texts(benchmark::State& state) {
   state.counters["draw_commands"] = static_cast<double>(engine.Frame().commands.size());
 }
 BENCHMARK(BM_Frame2000Sprites200Texts)->Unit(benchmark::kMicrosecond);
+
+// Building a 20 x 20 board: 400 instances of a tile template with two children and a
+// behaviour, as the play screen does when it is created.
+class TileStub : public Behaviour {};
+
+void BM_Instantiate400Tiles(benchmark::State& state) {
+  std::string root = std::filesystem::temp_directory_path() /
+                     ("platform_bench_templates_" + std::to_string(getpid()));
+  std::filesystem::create_directories(root + "/templates");
+  {
+    std::ofstream out(root + "/templates/Tile.json");
+    out << R"({"name": "Tile", "tag": "Tile", "collider": {"size": [1, 1]},
+      "behaviours": [{"type": "TileStub", "fields": {"Scale": 0.8}}],
+      "children": [{"name": "Fill", "sprite": {"order": 3}, "scale": 0.8},
+                   {"name": "X", "sprite": {"order": 4}, "active": false}]})";
+  }
+  MemoryLog log;
+  Engine engine(root, log);
+  engine.Behaviours().Register<TileStub>("TileStub");
+  for (auto _ : state) {
+    SceneObject& board = engine.CreateObject("Board");
+    for (int i = 0; i < 400; ++i) {
+      SceneObject* tile = engine.Instantiate("Tile", &board);
+      tile->SetLocalPosition({static_cast<float>(i % 20), static_cast<float>(i / 20), 0});
+    }
+    engine.Destroy(&board);
+    engine.RunFrame({});  // removes the board before the next round
+  }
+  std::filesystem::remove_all(root);
+}
+BENCHMARK(BM_Instantiate400Tiles)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
