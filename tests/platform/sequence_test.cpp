@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "platform/engine.h"
 #include "platform/log.h"
 #include "temp_data.h"
@@ -90,6 +92,19 @@ TEST_F(SequenceTest, AStepMayStartAnotherSequenceThatRunsInTheSamePhase) {
       [&] { owner.StartSequence().Then([&] { frames.push_back(engine.FrameCount()); }); });
   RunFrames(2, 0.1f);
   EXPECT_EQ(frames, std::vector<std::uint64_t>{1});
+}
+
+TEST_F(SequenceTest, NegativeOrNanFrameDurationsCountAsZero) {
+  SceneObject& owner = engine.CreateObject("Owner");
+  int ran = 0;
+  owner.StartSequence().Wait(0.1f).Then([&] { ++ran; });
+  RunFrames(1, 0.0f);
+  RunFrames(3, -1.0f);
+  RunFrames(3, std::nanf(""));
+  EXPECT_EQ(ran, 0);
+  EXPECT_EQ(engine.Time(), 0.0);
+  RunFrames(1, 0.1f);
+  EXPECT_EQ(ran, 1);
 }
 
 }  // namespace
