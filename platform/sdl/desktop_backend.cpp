@@ -1,0 +1,327 @@
+#include "platform/sdl/desktop_backend.h"
+
+#include <SDL.h>
+
+#include <cmath>
+#include <memory>
+#include <string>
+
+#include "platform/engine.h"
+#include "platform/png_io.h"
+#include "platform/sdl/audio_output.h"
+#include "platform/sdl/frame_pacer.h"
+#include "platform/sdl/gpu_renderer.h"
+#include "platform/sdl/input_translator.h"
+#include "platform/sdl/quit_signals.h"
+#include "platform/sdl/window_shape.h"
+#include "platform/text/font_library.h"
+
+namespace platform::sdl {
+
+namespace {
+
+// Vertical sync (or the sleep's own lateness) gets this much of each frame.
+constexpr double kPresentSlack = 0.002;
+constexpr int kMinimisedWaitMs = 100;
+
+struct SdlVideo {
+  bool ok = false;
+  SdlVideo() { ok = SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) == 0; }
+  ~SdlVideo() {
+    if (ok) SDL_Quit();
+  }
+};
+
+struct WindowDeleter {
+  void operator()(SDL_Window* w) const { SDL_DestroyWindow(w); }
+};
+struct RendererDeleter {
+  void operator()(SDL_Renderer* r) const { SDL_DestroyRenderer(r); }
+};
+using WindowPtr = std::unique_ptr<SDL_Window, WindowDeleter>;
+using RendererPtr = std::unique_ptr<SDL_Renderer, RendererDeleter>;
+
+// A GPU renderer with vertical sync when there is one, otherwise the software renderer.
+RendererPtr MakeRenderer(SDL_Window* window, const std::string& driver, Log& log) {
+  if (!driver.empty()) SDL_SetHint(SDL_HINT_RENDER_DRIVER, driver.c_str());
+  if (driver != "software") {
+    SDL_Renderer* gpu =
+        SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+    if (gpu != nullptr) return RendererPtr(gpu);
+    log.Write(std::string("no GPU renderer, drawing in software: ") + SDL_GetError());
+  }
+  SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
+  return RendererPtr(SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE));
+}
+
+// Tells scenes apart for the texture cache: scene order numbers are never reused, so the
+// first object's number changes with every scene built.
+std::uint64_t SceneKey(const Engine& engine) {
+  const auto& objects = engine.Objects();
+  return objects.empty() ? 0 : objects.front()->SceneOrder() + 1;
+}
+
+int RefreshRate(SDL_Window* window) {
+  SDL_DisplayMode mode{};
+  const int display = SDL_GetWindowDisplayIndex(window);
+  if (display < 0 || SDL_GetCurrentDisplayMode(display, &mode) != 0) return 0;
+  return mode.refresh_rate;
+}
+
+class DesktopLoop {
+ public:
+  DesktopLoop(Engine& engine, const DesktopOptions& options, SDL_Window* window,
+              SDL_Renderer* renderer, text::FontLibrary* fonts)
+      : engine_(engine),
+        options_(options),
+        window_(window),
+        renderer_(renderer),
+        drawing_(renderer, fonts),
+        audio_(options.sound ? std::make_unique<AudioOutput>(engine.GetLog()) : nullptr) {}
+
+  int Run();
+
+ private:
+  void InjectTaps();
+  void PushMouseButton(Uint32 type, Vec2 screen);
+  void HandleEvent(const SDL_Event& event);
+  void UpdateGeometry();
+  void KeepRequestedShape();
+  void Suspend();
+  void Resume();
+  bool WriteShot();
+
+  Engine& engine_;
+  const DesktopOptions& options_;
+  SDL_Window* window_;
+  SDL_Renderer* renderer_;
+  GpuRenderer drawing_;
+  std::unique_ptr<AudioOutput> audio_;
+  InputTranslator input_;
+  QuitSignals signals_;
+
+  std::uint64_t frame_ = 0;  // frames run so far
+  bool quit_ = false;
+  bool suspended_ = false;
+  bool framesSinceNotice_ = true;  // has anything run since behaviours were last told
+  bool reshape_ = true;            // look at the window's shape against the request
+  ScreenOrientation lastRequest_ = ScreenOrientation::AutoRotation;
+  bool vsync_ = true;
+  Uint64 lastFrameStart_ = 0;
+};
+
+void DesktopLoop::PushMouseButton(Uint32 type, Vec2 screen) {
+  const Vec2 at = input_.ScreenToWindow(screen);
+  SDL_Event event{};
+  event.button.type = type;
+  event.button.timestamp = SDL_GetTicks();
+  event.button.windowID = SDL_GetWindowID(window_);
+  event.button.which = 0;
+  event.button.button = SDL_BUTTON_LEFT;
+  event.button.state = type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
+  event.button.clicks = 1;
+  event.button.x = static_cast<Sint32>(std::lround(at.x));
+  event.button.y = static_cast<Sint32>(std::lround(at.y));
+  SDL_PushEvent(&event);
+}
+
+void DesktopLoop::InjectTaps() {
+  const std::uint64_t next = frame_ + 1;
+  for (const SyntheticTap& tap : options_.taps) {
+    if (tap.frame == next) PushMouseButton(SDL_MOUSEBUTTONDOWN, {tap.x, tap.y});
+    if (tap.frame + 2 == next) PushMouseButton(SDL_MOUSEBUTTONUP, {tap.x, tap.y});
+  }
+}
+
+void DesktopLoop::Suspend() {
+  if (suspended_) return;
+  suspended_ = true;
+  if (framesSinceNotice_) engine_.NotifyQuitOrSuspend();
+  framesSinceNotice_ = false;
+  if (audio_) audio_->SetPaused(true);
+}
+
+void DesktopLoop::Resume() {
+  if (!suspended_) return;
+  suspended_ = false;
+  if (audio_) audio_->SetPaused(false);
+  // The time spent away is not game time.
+  lastFrameStart_ = 0;
+}
+
+void DesktopLoop::HandleEvent(const SDL_Event& event) {
+  switch (event.type) {
+    case SDL_QUIT:
+    case SDL_APP_TERMINATING:
+      quit_ = true;
+      return;
+    case SDL_APP_WILLENTERBACKGROUND:
+      Suspend();
+      return;
+    case SDL_APP_DIDENTERFOREGROUND:
+      Resume();
+      return;
+    case SDL_WINDOWEVENT:
+      switch (event.window.event) {
+        case SDL_WINDOWEVENT_CLOSE:
+          quit_ = true;
+          break;
+        case SDL_WINDOWEVENT_MINIMIZED:
+          Suspend();
+          break;
+        case SDL_WINDOWEVENT_RESTORED:
+        case SDL_WINDOWEVENT_SHOWN:
+          Resume();
+          break;
+        case SDL_WINDOWEVENT_SIZE_CHANGED:
+          reshape_ = true;
+          break;
+        case SDL_WINDOWEVENT_FOCUS_LOST:
+          input_.ReleaseKeys();
+          break;
+        default:
+          break;
+      }
+      return;
+    default:
+      input_.Handle(event);
+      return;
+  }
+}
+
+void DesktopLoop::UpdateGeometry() {
+  int ww = 0;
+  int wh = 0;
+  int pw = 0;
+  int ph = 0;
+  SDL_GetWindowSize(window_, &ww, &wh);
+  if (SDL_GetRendererOutputSize(renderer_, &pw, &ph) != 0)
+    SDL_GetWindowSizeInPixels(window_, &pw, &ph);
+  input_.SetGeometry(ww, wh, pw, ph);
+  engine_.MainCamera().SetScreenSize(pw, ph);
+  engine_.GetDevice().SetDeviceOrientation(OrientationOfShape(pw, ph));
+}
+
+void DesktopLoop::KeepRequestedShape() {
+  const ScreenOrientation request = engine_.GetDevice().RequestedOrientation();
+  if (request != lastRequest_) {
+    lastRequest_ = request;
+    reshape_ = true;
+  }
+  if (!reshape_) return;
+  // Asked once per change only: a window manager that will not resize is not asked forever.
+  reshape_ = false;
+  int w = 0;
+  int h = 0;
+  SDL_GetWindowSize(window_, &w, &h);
+  const WindowSize wanted = ShapeForRequest(engine_.GetDevice(), {w, h});
+  if (wanted != WindowSize{w, h}) SDL_SetWindowSize(window_, wanted.width, wanted.height);
+}
+
+bool DesktopLoop::WriteShot() {
+  Picture shot(0, 0);
+  std::string error;
+  if (!drawing_.ReadBack(shot, &error) || !WritePng(shot, options_.shotPath, &error)) {
+    engine_.GetLog().Write("cannot write the screenshot " + options_.shotPath + ": " + error);
+    return false;
+  }
+  return true;
+}
+
+int DesktopLoop::Run() {
+  int code = 0;
+  const double ticksPerSecond = static_cast<double>(SDL_GetPerformanceFrequency());
+  while (!quit_) {
+    if (signals_.Received() || engine_.QuitRequested()) break;
+    InjectTaps();
+    SDL_Event event;
+    while (SDL_PollEvent(&event)) HandleEvent(event);
+    if (quit_ || signals_.Received()) break;
+    if (suspended_) {
+      SDL_WaitEventTimeout(nullptr, kMinimisedWaitMs);
+      continue;
+    }
+
+    UpdateGeometry();
+    KeepRequestedShape();
+    const Device& device = engine_.GetDevice();
+    const FramePlan plan =
+        PlanFrames(device.TargetFrameRate(), device.VSyncCount(), RefreshRate(window_));
+    if (plan.vsync != vsync_ && SDL_RenderSetVSync(renderer_, plan.vsync ? 1 : 0) == 0) {
+      vsync_ = plan.vsync;
+    }
+
+    const Uint64 start = SDL_GetPerformanceCounter();
+    float delta = static_cast<float>(plan.period);
+    if (!options_.fixedTimeStep && lastFrameStart_ != 0) {
+      delta =
+          FrameDurationFromElapsed(static_cast<double>(start - lastFrameStart_) / ticksPerSecond);
+    }
+    lastFrameStart_ = start;
+
+    engine_.RunFrame(input_.NextFrame(delta));
+    ++frame_;
+    framesSinceNotice_ = true;
+    if (audio_) audio_->Play(engine_.Sounds());
+    engine_.Sounds().Clear();
+    drawing_.Draw(engine_.Frame(), SceneKey(engine_));
+
+    if (options_.shotAfterFrames != 0 && frame_ == options_.shotAfterFrames) {
+      if (!WriteShot()) code = 1;
+      quit_ = true;
+    }
+    const double elapsed =
+        static_cast<double>(SDL_GetPerformanceCounter() - start) / ticksPerSecond;
+    const double sleep = SleepBeforePresent(plan, elapsed, kPresentSlack);
+    if (sleep > 0.0 && !options_.fixedTimeStep) {
+      SDL_Delay(static_cast<Uint32>(sleep * 1000.0));
+    }
+    SDL_RenderPresent(renderer_);
+  }
+  if (framesSinceNotice_) engine_.NotifyQuitOrSuspend();
+  return code;
+}
+
+}  // namespace
+
+int RunDesktop(Engine& engine, const DesktopOptions& options) {
+  Log& log = engine.GetLog();
+  // SIGINT and SIGTERM are ours (QuitSignals), so the game is told before the end.
+  SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+  SdlVideo video;
+  if (!video.ok) {
+    log.Write(std::string("cannot start the desktop window: ") + SDL_GetError());
+    return 1;
+  }
+  const int width = options.width > 0 ? options.width : DesktopOptions{}.width;
+  const int height = options.height > 0 ? options.height : DesktopOptions{}.height;
+  WindowPtr window(SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED,
+                                    SDL_WINDOWPOS_CENTERED, width, height,
+                                    SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
+  if (!window) {
+    log.Write(std::string("cannot open the desktop window: ") + SDL_GetError());
+    return 1;
+  }
+  RendererPtr renderer = MakeRenderer(window.get(), options.renderDriver, log);
+  if (!renderer) {
+    log.Write(std::string("cannot draw in the desktop window: ") + SDL_GetError());
+    return 1;
+  }
+
+  std::unique_ptr<text::FontLibrary> ownFonts;
+  text::FontLibrary* fonts = options.fonts;
+  if (fonts == nullptr) {
+    ownFonts = std::make_unique<text::FontLibrary>();
+    std::string errors;
+    ownFonts->AddFontDirectory(engine.Resources().DataRoot() + "/fonts", &errors);
+    ownFonts->SetDefaultFont(options.defaultFont);
+    if (!errors.empty()) log.Write(errors);
+    fonts = ownFonts.get();
+  }
+
+  // The loop owns the textures and the audio device: it ends before the renderer and SDL.
+  DesktopLoop loop(engine, options, window.get(), renderer.get(), fonts);
+  return loop.Run();
+}
+
+}  // namespace platform::sdl

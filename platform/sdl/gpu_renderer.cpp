@@ -1,0 +1,170 @@
+#include "platform/sdl/gpu_renderer.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <string>
+#include <vector>
+
+namespace platform::sdl {
+
+namespace {
+
+constexpr int kQuadIndices[6] = {0, 1, 2, 0, 2, 3};
+
+bool Finite(Vec2 v) {
+  return std::isfinite(v.x) && std::isfinite(v.y);
+}
+
+// Fits an axis-aligned quad (corners bottom-left, bottom-right, top-right, top-left) to the
+// pixels the software renderer covers, those whose centres lie inside it, cut down to the
+// screen. Its texture coordinates follow the same linear mapping as before, so every covered
+// pixel centre samples the texture where the software renderer samples it, whatever rounding
+// the renderer applies to edges. False when no pixel is covered. Quads that are not
+// axis-aligned pass unchanged.
+bool FitToPixels(Vec2 (&screen)[4], Vec2 (&uv)[4], float width, float height) {
+  const bool aligned = screen[0].y == screen[1].y && screen[2].y == screen[3].y &&
+                       screen[0].x == screen[3].x && screen[1].x == screen[2].x;
+  if (!aligned) return true;
+  const float x0 = screen[0].x;
+  const float x1 = screen[1].x;
+  const float y0 = screen[0].y;
+  const float y1 = screen[3].y;
+  if (x0 == x1 || y0 == y1) return false;
+  // The first covered pixel and one past the last, along each axis.
+  const auto covered = [](float a, float b, float limit, float& from, float& to) {
+    from = std::clamp(std::ceil(std::min(a, b) - 0.5f), 0.0f, limit);
+    to = std::clamp(std::ceil(std::max(a, b) - 0.5f), 0.0f, limit);
+    return from < to;
+  };
+  float left = 0.0f;
+  float right = 0.0f;
+  float bottom = 0.0f;
+  float top = 0.0f;
+  if (!covered(x0, x1, width, left, right) || !covered(y0, y1, height, bottom, top)) return false;
+  const float du = (uv[1].x - uv[0].x) / (x1 - x0);
+  const float dv = (uv[3].y - uv[0].y) / (y1 - y0);
+  // A pixel covered at an edge reaches up to half a pixel past the quad; its texture
+  // coordinate stays on the picture part the quad shows (renderers refuse or wrap others).
+  const auto within = [](float t, float a, float b) {
+    return std::clamp(t, std::min(a, b), std::max(a, b));
+  };
+  const float uLeft = within(uv[0].x + (left - x0) * du, uv[0].x, uv[1].x);
+  const float uRight = within(uv[0].x + (right - x0) * du, uv[0].x, uv[1].x);
+  const float vBottom = within(uv[0].y + (bottom - y0) * dv, uv[0].y, uv[3].y);
+  const float vTop = within(uv[0].y + (top - y0) * dv, uv[0].y, uv[3].y);
+  screen[0] = {left, bottom};
+  screen[1] = {right, bottom};
+  screen[2] = {right, top};
+  screen[3] = {left, top};
+  uv[0] = {uLeft, vBottom};
+  uv[1] = {uRight, vBottom};
+  uv[2] = {uRight, vTop};
+  uv[3] = {uLeft, vTop};
+  return true;
+}
+
+}  // namespace
+
+GpuRenderer::GpuRenderer(SDL_Renderer* renderer, text::FontLibrary* fonts)
+    : renderer_(renderer), textures_(renderer), texts_(fonts) {}
+
+void GpuRenderer::Draw(const RenderList& list, std::uint64_t sceneKey) {
+  textures_.BeginFrame(sceneKey);
+  int w = 0;
+  int h = 0;
+  SDL_GetRendererOutputSize(renderer_, &w, &h);
+  outputWidth_ = static_cast<float>(w);
+  outputHeight_ = static_cast<float>(h);
+
+  const Color32 clear = ToColor32(list.clearColor);
+  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+  SDL_SetRenderDrawColor(renderer_, clear.r, clear.g, clear.b, 255);
+  SDL_RenderClear(renderer_);
+  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+
+  const Camera& camera = list.camera;
+  for (const RenderCommand& command : list.commands) {
+    if (command.kind == RenderCommand::Kind::Quad) {
+      if (command.index < list.quads.size()) DrawQuad(camera, list.quads[command.index]);
+    } else if (command.index < list.texts.size()) {
+      DrawText(camera, list.texts[command.index]);
+    }
+  }
+}
+
+void GpuRenderer::Submit(SDL_Texture* texture, Vec2 (&screen)[4], Vec2 (&uv)[4], Color32 tint) {
+  for (int i = 0; i < 4; ++i) {
+    if (!Finite(screen[i]) || !Finite(uv[i])) return;
+  }
+  if (!FitToPixels(screen, uv, outputWidth_, outputHeight_)) return;
+  SDL_Vertex vertices[4];
+  for (int i = 0; i < 4; ++i) {
+    vertices[i].position = {screen[i].x, outputHeight_ - screen[i].y};
+    vertices[i].color = {tint.r, tint.g, tint.b, tint.a};
+    vertices[i].tex_coord = {uv[i].x, uv[i].y};
+  }
+  SDL_RenderGeometry(renderer_, texture, vertices, 4, kQuadIndices, 6);
+}
+
+void GpuRenderer::DrawQuad(const Camera& camera, const RenderQuad& quad) {
+  const Color32 tint = ToColor32(quad.tint);
+  if (tint.a == 0) return;
+  Vec2 screen[4];
+  for (int i = 0; i < 4; ++i) {
+    const Vec3 s = camera.WorldToScreen({quad.corners[i].x, quad.corners[i].y, 0.0f});
+    screen[i] = {s.x, s.y};
+  }
+  const Rect& r = quad.uv;
+  Vec2 uv[4] = {{r.x, r.y}, {r.XMax(), r.y}, {r.XMax(), r.YMax()}, {r.x, r.YMax()}};
+  if (quad.picture == nullptr) {
+    Submit(nullptr, screen, uv, tint);
+    return;
+  }
+  SDL_Texture* texture = textures_.Get(*quad.picture);
+  if (texture != nullptr) Submit(texture, screen, uv, tint);
+}
+
+void GpuRenderer::DrawText(const Camera& camera, const RenderText& run) {
+  const Color32 tint = ToColor32(run.color);
+  for (const PlacedGlyph& g : texts_.Place(camera, run)) {
+    SDL_Texture* texture = textures_.Get(*g.atlas);
+    if (texture == nullptr) continue;
+    const float pw = static_cast<float>(g.atlas->Width());
+    const float ph = static_cast<float>(g.atlas->Height());
+    const float u0 = static_cast<float>(g.source.x) / pw;
+    const float v0 = static_cast<float>(g.source.y) / ph;
+    const float u1 = static_cast<float>(g.source.x + g.source.width) / pw;
+    const float v1 = static_cast<float>(g.source.y + g.source.height) / ph;
+    Vec2 screen[4] = {{g.x0, g.y0}, {g.x1, g.y0}, {g.x1, g.y1}, {g.x0, g.y1}};
+    Vec2 uv[4] = {{u0, v0}, {u1, v0}, {u1, v1}, {u0, v1}};
+    Submit(texture, screen, uv, tint);
+  }
+}
+
+bool GpuRenderer::ReadBack(Picture& out, std::string* error) {
+  int w = 0;
+  int h = 0;
+  if (SDL_GetRendererOutputSize(renderer_, &w, &h) != 0 || w <= 0 || h <= 0) {
+    if (error) *error = std::string("no output to read: ") + SDL_GetError();
+    return false;
+  }
+  std::vector<Color32> topDown(static_cast<std::size_t>(w) * h);
+  if (SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, topDown.data(), w * 4) !=
+      0) {
+    if (error) *error = std::string("cannot read the frame back: ") + SDL_GetError();
+    return false;
+  }
+  if (out.Width() != w || out.Height() != h) out = Picture(w, h);
+  std::vector<Color32>& pixels = out.MutablePixels();
+  for (int y = 0; y < h; ++y) {
+    const Color32* row = topDown.data() + static_cast<std::size_t>(h - 1 - y) * w;
+    std::memcpy(pixels.data() + static_cast<std::size_t>(y) * w, row,
+                static_cast<std::size_t>(w) * sizeof(Color32));
+  }
+  for (Color32& p : pixels) p.a = 255;  // the screen is opaque, whatever its alpha channel says
+  out.Apply();
+  return true;
+}
+
+}  // namespace platform::sdl
