@@ -148,13 +148,14 @@ void Run(benchmark::State& state, bool runEngine, bool render) {
       static_cast<double>(allocations) / static_cast<double>(state.iterations());
   state.counters["quads"] = static_cast<double>(fixture.engine.Frame().quads.size());
   state.counters["texts"] = static_cast<double>(fixture.engine.Frame().texts.size());
+  // Pixels the quads cover (before clipping), to compare runs with other scenes.
   double area = 0;
   for (const auto& q : fixture.engine.Frame().quads) {
     auto a = fixture.engine.MainCamera().WorldToScreen({q.corners[0].x, q.corners[0].y, 0});
     auto b = fixture.engine.MainCamera().WorldToScreen({q.corners[2].x, q.corners[2].y, 0});
     area += std::fabs((b.x - a.x) * (b.y - a.y));
   }
-  state.counters["area"] = area;
+  state.counters["covered_pixels"] = area;
 }
 
 void BM_EngineFrame(benchmark::State& state) {

@@ -103,6 +103,10 @@ Span CoveredSpan(float from, float to, int limit) {
   return {static_cast<int>(lo), static_cast<int>(hi)};
 }
 
+Span ClipRows(Span s, RowRange rows) {
+  return {std::max(s.first, rows.first), std::min(s.end, rows.end)};
+}
+
 // Maps destination pixel centres to source coordinates along one axis.
 struct AxisMap {
   std::int64_t start = 0;  // source coordinate (fixed point) at the first covered pixel centre
@@ -287,7 +291,7 @@ Color32 BlendOver(Color32 destination, Color32 source) {
   return destination;
 }
 
-void DrawTexturedQuad(Picture& target, const TexturedQuad& quad) {
+void DrawTexturedQuad(Picture& target, const TexturedQuad& quad, RowRange rows) {
   if (quad.texture == nullptr || quad.tint.a == 0) return;
   const Picture& tex = *quad.texture;
   if (tex.Width() <= 0 || tex.Height() <= 0) return;
@@ -308,11 +312,15 @@ void DrawTexturedQuad(Picture& target, const TexturedQuad& quad) {
     std::swap(s.y0, s.y1);
   }
   const Span xs = CoveredSpan(d.x0, d.x1, target.Width());
-  const Span ys = CoveredSpan(d.y0, d.y1, target.Height());
+  const Span allRows = CoveredSpan(d.y0, d.y1, target.Height());
+  const Span ys = ClipRows(allRows, rows);
   if (xs.first >= xs.end || ys.first >= ys.end) return;
 
   const AxisMap mx = MapAxis(d.x0, d.x1, s.x0, s.x1, xs.first);
-  const AxisMap my = MapAxis(d.y0, d.y1, s.y0, s.y1, ys.first);
+  // Rows are mapped from the first covered row and stepped from there, so a quad drawn band by
+  // band samples exactly the rows it samples when drawn at once.
+  AxisMap my = MapAxis(d.y0, d.y1, s.y0, s.y1, allRows.first);
+  my.start += static_cast<std::int64_t>(ys.first - allRows.first) * my.step;
   if (quad.filter == FilterMode::Bilinear && !(IsOneToOne(mx) && IsOneToOne(my))) {
     DrawBilinear(target, tex, xs, ys, mx, my, quad.tint);
   } else {
@@ -320,12 +328,12 @@ void DrawTexturedQuad(Picture& target, const TexturedQuad& quad) {
   }
 }
 
-void FillRect(Picture& target, const PixelRect& area, Color32 color) {
+void FillRect(Picture& target, const PixelRect& area, Color32 color, RowRange rows) {
   if (color.a == 0) return;
   const Span xs =
       CoveredSpan(std::min(area.x0, area.x1), std::max(area.x0, area.x1), target.Width());
-  const Span ys =
-      CoveredSpan(std::min(area.y0, area.y1), std::max(area.y0, area.y1), target.Height());
+  const Span ys = ClipRows(
+      CoveredSpan(std::min(area.y0, area.y1), std::max(area.y0, area.y1), target.Height()), rows);
   if (xs.first >= xs.end || ys.first >= ys.end) return;
   const std::uint32_t s = Premultiply(Load(color));
   Color32* pixels = target.MutablePixels().data();

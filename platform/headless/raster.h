@@ -1,5 +1,7 @@
 #pragma once
 
+#include <limits>
+
 #include "platform/color.h"
 #include "platform/picture.h"
 
@@ -24,13 +26,21 @@ struct TexturedQuad {
   FilterMode filter = FilterMode::Nearest;
 };
 
+// The rows of the target a draw may write: [first, end). The default allows every row.
+struct RowRange {
+  int first = 0;
+  int end = std::numeric_limits<int>::max();
+};
+
 // Blends `quad` over `target`. Pixels are covered when their centre lies inside the
 // destination; everything outside the target is clipped. Texels whose tinted alpha is zero
 // leave the target untouched.
-void DrawTexturedQuad(Picture& target, const TexturedQuad& quad);
+// `rows` restricts the draw to a band of rows, so a frame can be drawn band by band with the
+// band staying in the cache; a quad drawn band by band matches the quad drawn at once.
+void DrawTexturedQuad(Picture& target, const TexturedQuad& quad, RowRange rows = {});
 
 // Blends a flat colour over the pixels whose centres lie inside `area`.
-void FillRect(Picture& target, const PixelRect& area, Color32 color);
+void FillRect(Picture& target, const PixelRect& area, Color32 color, RowRange rows = {});
 
 // Blends one straight-alpha colour over an opaque-or-not destination pixel ("over").
 Color32 BlendOver(Color32 destination, Color32 source);

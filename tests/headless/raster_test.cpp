@@ -260,10 +260,43 @@ TEST(DrawTexturedQuad, DegenerateInputDrawsNothing) {
   }
 }
 
+// The software renderer draws a frame in bands of rows; a quad split over bands must look
+// exactly like the quad drawn at once, whatever the sampling and scale.
+TEST(DrawTexturedQuad, DrawingBandByBandMatchesDrawingAtOnce) {
+  Picture tex(7, 5);
+  for (int y = 0; y < 5; ++y) {
+    for (int x = 0; x < 7; ++x) {
+      tex.SetPixel(x, y,
+                   Color32{static_cast<std::uint8_t>(36 * x), static_cast<std::uint8_t>(50 * y),
+                           static_cast<std::uint8_t>(17 * (x + y)),
+                           static_cast<std::uint8_t>(x == 0 ? 0 : 60 * y + 15)});
+    }
+  }
+  const std::vector<PixelRect> destinations = {
+      {1.3f, 0.6f, 30.7f, 37.2f},  // magnified
+      {2.0f, 3.0f, 6.1f, 5.3f},    // minified
+      {30.0f, 35.5f, 3.0f, 1.5f},  // mirrored both ways
+  };
+  for (FilterMode filter : {FilterMode::Nearest, FilterMode::Bilinear}) {
+    for (const PixelRect& d : destinations) {
+      const TexturedQuad quad = Whole(tex, d, {200, 220, 255, 230}, filter);
+      Picture once = Solid(32, 40, kBlue);
+      DrawTexturedQuad(once, quad);
+      for (int band : {1, 3, 16}) {
+        Picture banded = Solid(32, 40, kBlue);
+        for (int row = 0; row < 40; row += band) DrawTexturedQuad(banded, quad, {row, row + band});
+        EXPECT_EQ(banded.Pixels(), once.Pixels())
+            << "band " << band << ", filter " << static_cast<int>(filter);
+      }
+    }
+  }
+}
+
 TEST(FillRect, BlendsAndClips) {
   Picture target = Solid(4, 4, kBlack);
   FillRect(target, {-1, -1, 2, 2}, kWhite);
   FillRect(target, {3, 3, 9, 9}, {255, 255, 255, 128});
+  FillRect(target, {0, 0, 4, 4}, kRed, {1, 1});  // an empty row range draws nothing
   EXPECT_EQ(CountPixels(target, kWhite), 4);
   ExpectNear(target.GetPixel(3, 3), {128, 128, 128, 255}, 1);
   EXPECT_EQ(target.GetPixel(2, 2), kBlack);
