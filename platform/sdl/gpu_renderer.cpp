@@ -98,11 +98,14 @@ void GpuRenderer::Submit(SDL_Texture* texture, Vec2 (&screen)[4], Vec2 (&uv)[4],
     if (!Finite(screen[i]) || !Finite(uv[i])) return;
   }
   if (!FitToPixels(screen, uv, outputWidth_, outputHeight_)) return;
+  // In SDL's own order, top-left first and clockwise on the screen: the software renderer
+  // recognises such a pair of triangles as a rectangle and copies it texel for pixel.
   SDL_Vertex vertices[4];
   for (int i = 0; i < 4; ++i) {
-    vertices[i].position = {screen[i].x, outputHeight_ - screen[i].y};
+    const int corner = 3 - i;
+    vertices[i].position = {screen[corner].x, outputHeight_ - screen[corner].y};
     vertices[i].color = {tint.r, tint.g, tint.b, tint.a};
-    vertices[i].tex_coord = {uv[i].x, uv[i].y};
+    vertices[i].tex_coord = {uv[corner].x, 1.0f - uv[corner].y};
   }
   SDL_RenderGeometry(renderer_, texture, vertices, 4, kQuadIndices, 6);
 }

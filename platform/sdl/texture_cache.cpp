@@ -1,5 +1,7 @@
 #include "platform/sdl/texture_cache.h"
 
+#include <algorithm>
+
 namespace platform::sdl {
 
 namespace {
@@ -69,9 +71,16 @@ SDL_Texture* TextureCache::Get(const Picture& picture) {
     entry.filter = picture.Filter();
   }
   if (entry.version != picture.Version()) {
-    // Picture rows run bottom-up and go into the texture in that order, so a texture
-    // coordinate v is the picture's own y fraction.
-    SDL_UpdateTexture(entry.texture, nullptr, picture.Pixels().data(), w * 4);
+    // Textures run top-down like the screen, Pictures bottom-up: the rows are turned over so
+    // an upright picture needs no flipped drawing, which renderers handle least alike.
+    const std::size_t row = static_cast<std::size_t>(w);
+    upload_.resize(row * static_cast<std::size_t>(h));
+    const Color32* pixels = picture.Pixels().data();
+    for (int y = 0; y < h; ++y) {
+      std::copy_n(pixels + row * static_cast<std::size_t>(h - 1 - y), row,
+                  upload_.data() + row * static_cast<std::size_t>(y));
+    }
+    SDL_UpdateTexture(entry.texture, nullptr, upload_.data(), w * 4);
     entry.version = picture.Version();
   }
   if (entry.filter != picture.Filter()) {

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <unordered_map>
+#include <vector>
 
 #include "platform/picture.h"
 
@@ -11,7 +12,8 @@ namespace platform::sdl {
 
 // GPU copies of the Pictures a frame draws. A picture is uploaded the first time it is drawn
 // and again whenever its Version() moves on (pixels changed and applied) or its size or
-// filter changes; its sampling follows the picture (nearest or linear).
+// filter changes; its sampling follows the picture (nearest or linear). Textures hold the
+// rows top-down: texture coordinate v is 1 minus the picture's y fraction.
 //
 // Pictures are known by address, so the cache is emptied when the scene changes (the old
 // scene's pictures are freed and new ones may take their addresses), and textures not drawn
@@ -47,6 +49,7 @@ class TextureCache {
 
   SDL_Renderer* renderer_;
   std::unordered_map<const Picture*, Entry> entries_;
+  std::vector<Color32> upload_;  // a picture's rows top-down, kept between uploads
   std::uint64_t frame_ = 0;
   std::uint64_t sceneKey_ = 0;
 };

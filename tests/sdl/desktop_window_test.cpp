@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <tuple>
 
 #include "app/register_behaviours.h"
 #include "image_difference.h"
@@ -89,11 +90,20 @@ struct TapCase {
   std::string scene;        // the scene shown at the shot
 };
 
-class DesktopWindowTap : public DesktopWindow, public testing::WithParamInterface<TapCase> {};
+// The software renderer is what a machine without a GPU gets; SDL's own choice is a GPU
+// renderer where there is one (on a virtual display often OpenGL drawn by the CPU).
+struct Driver {
+  std::string name;
+  std::string renderDriver;
+};
+
+class DesktopWindowTap : public DesktopWindow,
+                         public testing::WithParamInterface<std::tuple<TapCase, Driver>> {};
 
 TEST_P(DesktopWindowTap, DrawsWhatTheSoftwareRendererDraws) {
-  const TapCase& c = GetParam();
-  const fs::path dir = fs::path(testing::TempDir()) / ("sdl_window_" + c.name);
+  const TapCase& c = std::get<0>(GetParam());
+  const Driver& driver = std::get<1>(GetParam());
+  const fs::path dir = fs::path(testing::TempDir()) / ("sdl_window_" + c.name + "_" + driver.name);
   fs::create_directories(dir);
   const fs::path shotPath = dir / "window.png";
   fs::remove(shotPath);
@@ -105,7 +115,7 @@ TEST_P(DesktopWindowTap, DrawsWhatTheSoftwareRendererDraws) {
   options.height = kHeight;
   options.title = "Nonogram test";
   options.fonts = &fonts_;
-  if (const char* driver = std::getenv("SDL_TEST_RENDER_DRIVER")) options.renderDriver = driver;
+  options.renderDriver = driver.renderDriver;
   options.fixedTimeStep = true;
   options.taps = {{c.tapFrame, tap.x, tap.y}};
   options.shotAfterFrames = c.shotFrame;
@@ -122,6 +132,7 @@ TEST_P(DesktopWindowTap, DrawsWhatTheSoftwareRendererDraws) {
                           << kHeight;
   const double share =
       static_cast<double>(d.differing) / static_cast<double>(reference.Pixels().size());
+  RecordProperty("differing_pixels", static_cast<int>(d.differing));
   if (share > kMaxDifferingShare) {
     platform::WritePng(reference, (dir / "reference.png").string());
     platform::WritePng(sdl_test::DifferenceMask(*window, reference, kChannelTolerance),
@@ -136,10 +147,12 @@ TEST_P(DesktopWindowTap, DrawsWhatTheSoftwareRendererDraws) {
 // The button turns its pressed colour at once and opens the second scene once its click has
 // played (0.12 s), a handful of frames later.
 INSTANTIATE_TEST_SUITE_P(Demo, DesktopWindowTap,
-                         testing::Values(TapCase{"pressed", 3, 5, "Demo"},
-                                         TapCase{"next_scene", 3, 20, "Demo2"}),
-                         [](const testing::TestParamInfo<TapCase>& info) {
-                           return info.param.name;
+                         testing::Combine(testing::Values(TapCase{"pressed", 3, 5, "Demo"},
+                                                          TapCase{"next_scene", 3, 20, "Demo2"}),
+                                          testing::Values(Driver{"software", "software"},
+                                                          Driver{"sdl_choice", ""})),
+                         [](const testing::TestParamInfo<std::tuple<TapCase, Driver>>& info) {
+                           return std::get<0>(info.param).name + "_" + std::get<1>(info.param).name;
                          });
 
 TEST_F(DesktopWindow, AShotThatCannotBeWrittenFailsTheRun) {
