@@ -465,7 +465,10 @@ void Grid::ShowLevelTitle() {
   if (TitlePlacement(W(), scale, lift) && GridBlackBorder != nullptr) {
     titleLabel_.SetScale(scale);
     const Vec3 at = GridBlackBorder->Position();
-    LevelText->SetPosition({at.x + 0.1f, at.y + lift, at.z});
+    // The lift is where the title's top edge goes; the text is anchored at its middle.
+    const float halfLine =
+        LevelText->GetText() != nullptr ? LevelText->GetText()->Size() * 0.5f : 0.0f;
+    LevelText->SetPosition({at.x + 0.1f, at.y + lift - halfLine, at.z});
   }
   std::string title;
   const int pack = static_cast<int>(ApplicationModel::SelectedPack);
