@@ -134,13 +134,14 @@ TEST(RunScript, StopsQuietlyWhenAskedTo) {
 TEST(CommandRegistry, LaterEntriesExtendAndReplace) {
   CommandRegistry registry = MakeScriptCommands();
   const std::size_t before = registry.Names().size();
-  registry.Add({"level", {{"ID", ArgKind::Word, {}, std::nullopt}}, "open a level", nullptr});
+  ASSERT_EQ(registry.Find("open-page"), nullptr);
+  registry.Add({"open-page", {{"ID", ArgKind::Word, {}, std::nullopt}}, "open a page", nullptr});
   registry.Add({"frames", {}, "replaced", nullptr});
   EXPECT_EQ(registry.Names().size(), before + 1);
-  ASSERT_NE(registry.Find("level"), nullptr);
-  EXPECT_EQ(CommandRegistry::Usage(*registry.Find("level")), "level ID");
+  ASSERT_NE(registry.Find("open-page"), nullptr);
+  EXPECT_EQ(CommandRegistry::Usage(*registry.Find("open-page")), "open-page ID");
   EXPECT_TRUE(registry.Find("frames")->args.empty());
-  EXPECT_TRUE(ParseScript("level 5x5-001\nframes\n", registry).ok());
+  EXPECT_TRUE(ParseScript("open-page 3\nframes\n", registry).ok());
 }
 
 }  // namespace
