@@ -1,0 +1,56 @@
+#include "scene_harness.h"
+
+#include "board/register_board_behaviours.h"
+#include "platform/services.h"
+
+#ifndef NONOGRAM_FUZZ_DATA_DIR
+#error "NONOGRAM_FUZZ_DATA_DIR must name the shipped data root"
+#endif
+
+namespace fuzz {
+
+namespace {
+
+platform::text::FontLibrary& Fonts() {
+  static platform::text::FontLibrary* fonts = [] {
+    auto* library = new platform::text::FontLibrary();
+    library->AddFontDirectory(ShippedDataRoot() + "/fonts");
+    library->SetDefaultFont("DejaVuSans");
+    return library;
+  }();
+  return *fonts;
+}
+
+}  // namespace
+
+const std::string& ShippedDataRoot() {
+  static const std::string root = NONOGRAM_FUZZ_DATA_DIR;
+  return root;
+}
+
+SceneHarness::SceneHarness(const std::string& dataRoot)
+    : engine_(dataRoot, log_), backend_(engine_, &Fonts()) {
+  ResetApplicationModel();
+  services_.Install();
+  platform::GetServices().engine = &engine_;
+  board::RegisterBoardBehaviours(engine_.Behaviours());
+  backend_.SetScreenSize(48, 64);
+}
+
+SceneHarness::~SceneHarness() {
+  engine_.NotifyQuitOrSuspend();
+  platform::GetServices().engine = nullptr;
+}
+
+void SceneHarness::Play() {
+  backend_.RunFrames(2);
+  backend_.Press({24.0f, 32.0f});
+  backend_.Move({30.0f, 32.0f});
+  backend_.Move({40.0f, 32.0f});
+  backend_.Release();
+  backend_.PressKey(platform::Key::Z, true);
+  backend_.RunFrames(2);
+  (void)backend_.RenderScreen();
+}
+
+}  // namespace fuzz

@@ -1,0 +1,41 @@
+#pragma once
+
+// A headless game for entry points that build scenes: a fresh engine per input over a data
+// root, the game's board controllers registered, memory services, the shipped fonts and a
+// small screen. Play() runs the frames a player would: a few idle ones, a press, a drag and a
+// release across the screen, then draws.
+
+#include <memory>
+#include <string>
+
+#include "game_services.h"
+#include "platform/engine.h"
+#include "platform/headless/headless_backend.h"
+#include "platform/text/font_library.h"
+
+namespace fuzz {
+
+class SceneHarness {
+ public:
+  // `dataRoot` holds scenes/, templates/, sprites/ and sounds/.
+  explicit SceneHarness(const std::string& dataRoot);
+  ~SceneHarness();
+  SceneHarness(const SceneHarness&) = delete;
+  SceneHarness& operator=(const SceneHarness&) = delete;
+
+  platform::Engine& Engine() { return engine_; }
+  GameServices& Services() { return services_; }
+  // Frames, input and one drawn screen.
+  void Play();
+
+ private:
+  GameServices services_;
+  DiscardingLog log_;
+  platform::Engine engine_;
+  platform::headless::HeadlessBackend backend_;
+};
+
+// The shipped data root this build was configured with.
+const std::string& ShippedDataRoot();
+
+}  // namespace fuzz
