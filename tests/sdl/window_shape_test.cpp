@@ -1,1 +1,79 @@
+#include "platform/sdl/window_shape.h"
+
 #include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+using platform::Device;
+using platform::ScreenOrientation;
+using platform::sdl::OrientationOfShape;
+using platform::sdl::ShapeForRequest;
+using platform::sdl::WindowSize;
+
+TEST(WindowShape, TallerThanWideIsPortraitEverythingElseLandscapeLeft) {
+  EXPECT_EQ(OrientationOfShape(720, 1280), ScreenOrientation::Portrait);
+  EXPECT_EQ(OrientationOfShape(1280, 720), ScreenOrientation::LandscapeLeft);
+  EXPECT_EQ(OrientationOfShape(800, 800), ScreenOrientation::LandscapeLeft);
+}
+
+struct ShapeCase {
+  std::string name;
+  ScreenOrientation requested;
+  std::vector<ScreenOrientation> forbidden;  // under automatic rotation
+  WindowSize current;
+  WindowSize expected;
+};
+
+class WindowShapeRequest : public testing::TestWithParam<ShapeCase> {};
+
+TEST_P(WindowShapeRequest, TurnsTheWindowOnlyWhenTheRequestDisagrees) {
+  const ShapeCase& c = GetParam();
+  Device device;
+  device.SetRequestedOrientation(c.requested);
+  for (ScreenOrientation o : c.forbidden) device.SetAutorotateAllowed(o, false);
+  EXPECT_EQ(ShapeForRequest(device, c.current), c.expected);
+}
+
+constexpr WindowSize kTall{720, 1280};
+constexpr WindowSize kWide{1280, 720};
+constexpr WindowSize kSquare{900, 900};
+const std::vector<ScreenOrientation> kNoPortrait{ScreenOrientation::Portrait,
+                                                 ScreenOrientation::PortraitUpsideDown};
+const std::vector<ScreenOrientation> kNoLandscape{ScreenOrientation::LandscapeLeft,
+                                                  ScreenOrientation::LandscapeRight};
+
+INSTANTIATE_TEST_SUITE_P(
+    Requests, WindowShapeRequest,
+    testing::Values(
+        ShapeCase{"FreeTallStays", ScreenOrientation::AutoRotation, {}, kTall, kTall},
+        ShapeCase{"FreeWideStays", ScreenOrientation::AutoRotation, {}, kWide, kWide},
+        ShapeCase{"PortraitLockTurnsWide", ScreenOrientation::Portrait, {}, kWide, kTall},
+        ShapeCase{
+            "UpsideDownLockTurnsWide", ScreenOrientation::PortraitUpsideDown, {}, kWide, kTall},
+        ShapeCase{"PortraitLockKeepsTall", ScreenOrientation::Portrait, {}, kTall, kTall},
+        ShapeCase{"LandscapeLockTurnsTall", ScreenOrientation::LandscapeLeft, {}, kTall, kWide},
+        ShapeCase{
+            "LandscapeRightLockTurnsTall", ScreenOrientation::LandscapeRight, {}, kTall, kWide},
+        ShapeCase{"LandscapeLockKeepsWide", ScreenOrientation::LandscapeLeft, {}, kWide, kWide},
+        ShapeCase{"SquareCannotTurn", ScreenOrientation::Portrait, {}, kSquare, kSquare},
+        ShapeCase{"NoPortraitAllowedTurnsTall", ScreenOrientation::AutoRotation, kNoPortrait, kTall,
+                  kWide},
+        ShapeCase{"NoLandscapeAllowedTurnsWide", ScreenOrientation::AutoRotation, kNoLandscape,
+                  kWide, kTall},
+        ShapeCase{"OneLandscapeSideAllowedIsEnough",
+                  ScreenOrientation::AutoRotation,
+                  {ScreenOrientation::LandscapeLeft},
+                  kWide,
+                  kWide},
+        ShapeCase{"NothingAllowedStays",
+                  ScreenOrientation::AutoRotation,
+                  {ScreenOrientation::Portrait, ScreenOrientation::PortraitUpsideDown,
+                   ScreenOrientation::LandscapeLeft, ScreenOrientation::LandscapeRight},
+                  kTall,
+                  kTall}),
+    [](const testing::TestParamInfo<ShapeCase>& info) { return info.param.name; });
+
+}  // namespace
