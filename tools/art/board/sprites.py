@@ -208,6 +208,18 @@ def background(size=1024):
     return rows
 
 
+def win_glow(width=768, height=224):
+    """A soft, wide oval of light to lift the win message off the board behind it."""
+    def shade(x, y):
+        u = (x - width / 2.0) / (width * 0.46)
+        v = (y - height / 2.0) / (height * 0.40)
+        r = math.hypot(u, v)
+        a = clamp01((1.0 - r) / 0.5)  # a broad plateau that fades out over the rim
+        a = a * a * (3.0 - 2.0 * a)
+        return (1.0, 1.0, 1.0, a)
+    return supersampled(width, height, shade, samples=1)
+
+
 def make_all():
     written = []
     written.append(save_sprite("Board/TileBorder", CELL, CELL, tile_border(), CELL))
@@ -227,5 +239,6 @@ def make_all():
         written.append(save_sprite("Board/" + name, pw, ph, rows, CELL))
     size, rows = thumbnail_frame()
     written.append(save_sprite("Board/ThumbnailFrame", size, size, rows, CELL))
+    written.append(save_sprite("Board/WinGlow", 768, 224, win_glow(), 64))
     written.append(save_sprite("Board/Background", 1024, 1024, background(), 160))
     return written
