@@ -122,7 +122,14 @@ AxisMap MapAxis(float d0, float d1, float s0, float s1, int firstPixel) {
           static_cast<std::int64_t>(std::llround(std::clamp(scale, -kLimit, kLimit) * kOne))};
 }
 
-inline int ClampIndex(std::int64_t i, int size) {
+inline int WrapIndex(std::int64_t i, int size) {
+  const std::int64_t m = i % size;
+  return static_cast<int>(m < 0 ? m + size : m);
+}
+
+// A texel index along one axis: clamped at the edges, or wrapped for repeating pictures.
+inline int TexelIndex(std::int64_t i, int size, bool repeat) {
+  if (repeat) return WrapIndex(i, size);
   if (i < 0) return 0;
   if (i >= size) return size - 1;
   return static_cast<int>(i);
@@ -163,12 +170,13 @@ void DrawNearest(Picture& target, const Picture& tex, Span xs, Span ys, AxisMap 
   const Color32* texels = tex.Pixels().data();
   Color32* pixels = target.MutablePixels().data();
   const Tint tint = MakeTint(tintColor);
+  const bool repeat = tex.Wrap() == WrapMode::Repeat;
 
   const std::size_t count = static_cast<std::size_t>(xs.end - xs.first);
   std::vector<std::int32_t>& columns = ColumnScratch(count);
   std::int64_t u = mx.start;
   for (std::size_t i = 0; i < count; ++i, u += mx.step) {
-    columns[i] = ClampIndex(u >> kFracBits, tw);
+    columns[i] = TexelIndex(u >> kFracBits, tw, repeat);
   }
   const std::int32_t* column = columns.data();
 
@@ -179,7 +187,8 @@ void DrawNearest(Picture& target, const Picture& tex, Span xs, Span ys, AxisMap 
   std::uint32_t lastSource = 0;
   std::int64_t v = my.start;
   for (int y = ys.first; y < ys.end; ++y, v += my.step) {
-    const Color32* row = texels + static_cast<std::size_t>(ClampIndex(v >> kFracBits, th)) * tw;
+    const Color32* row =
+        texels + static_cast<std::size_t>(TexelIndex(v >> kFracBits, th, repeat)) * tw;
     for (std::size_t i = 0; i < count; ++i) {
       const std::uint32_t t = Load(row[column[i]]);
       if (t != lastTexel) {
@@ -233,6 +242,7 @@ void DrawBilinear(Picture& target, const Picture& tex, Span xs, Span ys, AxisMap
   const Color32* texels = tex.Pixels().data();
   Color32* pixels = target.MutablePixels().data();
   const Tint tint = MakeTint(tintColor);
+  const bool repeat = tex.Wrap() == WrapMode::Repeat;
   constexpr std::int64_t kHalf = kOne / 2;
 
   const std::size_t count = static_cast<std::size_t>(xs.end - xs.first);
@@ -240,7 +250,7 @@ void DrawBilinear(Picture& target, const Picture& tex, Span xs, Span ys, AxisMap
   std::int64_t u = mx.start - kHalf;
   for (std::size_t i = 0; i < count; ++i, u += mx.step) {
     const std::int64_t ui = u >> kFracBits;
-    scratch[i] = {ClampIndex(ui, tw), ClampIndex(ui + 1, tw),
+    scratch[i] = {TexelIndex(ui, tw, repeat), TexelIndex(ui + 1, tw, repeat),
                   static_cast<std::uint32_t>((u >> (kFracBits - 8)) & 0xff)};
   }
   const BilinearColumn* column = scratch.data();
@@ -253,8 +263,8 @@ void DrawBilinear(Picture& target, const Picture& tex, Span xs, Span ys, AxisMap
   for (int y = ys.first; y < ys.end; ++y, v += my.step) {
     const std::int64_t vi = v >> kFracBits;
     const std::uint32_t wy = static_cast<std::uint32_t>((v >> (kFracBits - 8)) & 0xff);
-    const Color32* row0 = texels + static_cast<std::size_t>(ClampIndex(vi, th)) * tw;
-    const Color32* row1 = texels + static_cast<std::size_t>(ClampIndex(vi + 1, th)) * tw;
+    const Color32* row0 = texels + static_cast<std::size_t>(TexelIndex(vi, th, repeat)) * tw;
+    const Color32* row1 = texels + static_cast<std::size_t>(TexelIndex(vi + 1, th, repeat)) * tw;
     for (std::size_t i = 0; i < count; ++i) {
       const BilinearColumn& c = column[i];
       const std::uint32_t t00 = Load(row0[c.c0]), t10 = Load(row0[c.c1]);

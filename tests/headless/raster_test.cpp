@@ -220,6 +220,32 @@ TEST(DrawTexturedQuad, ReversedDestinationMirrors) {
   }
 }
 
+// Source rectangles beyond the picture clamp to its edge texels, or tile a repeating picture.
+TEST(DrawTexturedQuad, SourceBeyondThePictureClampsOrRepeats) {
+  struct Case {
+    WrapMode wrap;
+    FilterMode filter;
+    std::vector<Color32> row;
+  };
+  const std::vector<Case> cases = {
+      {WrapMode::Clamp, FilterMode::Nearest, {kRed, kBlue, kBlue, kBlue, kRed, kRed}},
+      {WrapMode::Repeat, FilterMode::Nearest, {kRed, kBlue, kRed, kBlue, kRed, kBlue}},
+      {WrapMode::Repeat, FilterMode::Bilinear, {kRed, kBlue, kRed, kBlue, kRed, kBlue}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message()
+                 << static_cast<int>(c.wrap) << " " << static_cast<int>(c.filter));
+    Picture tex(2, 1, c.filter, c.wrap);
+    tex.SetPixel(0, 0, kRed);
+    tex.SetPixel(1, 0, kBlue);
+    Picture target = Solid(6, 1, kBlack);
+    // u from 0 to 4 over the first four pixels, from -2 to 0 over the last two.
+    DrawTexturedQuad(target, {&tex, {0, 0, 4, 1}, {0, 0, 4, 1}, kWhite, c.filter});
+    DrawTexturedQuad(target, {&tex, {-2, 0, 0, 1}, {4, 0, 6, 1}, kWhite, c.filter});
+    for (int x = 0; x < 6; ++x) EXPECT_EQ(target.GetPixel(x, 0), c.row[x]) << "pixel " << x;
+  }
+}
+
 TEST(DrawTexturedQuad, SourceRectangleSelectsPartOfTheTexture) {
   Picture tex(4, 4);
   tex.Fill(kBlack);
