@@ -46,18 +46,35 @@ def outlined_text(name, text, pos, size, color, order, radius, align="center"):
             "children": children}
 
 
-def board_objects(win):
+def runs(cells):
+    out, n = [], 0
+    for ch in cells + ".":
+        if ch == "#":
+            n += 1
+        elif n:
+            out.append(n)
+            n = 0
+    return out or [0]
+
+
+def board_objects(win, size=10, style="White"):
     white, black = [1, 1, 1, 1], [0, 0, 0, 1]
     light1, light2 = lerp(THEME, white, 0.9), lerp(THEME, white, 0.8)
     bold, thin = lerp(THEME, black, 0.15), lerp(THEME, white, 0.08)
-    W = H = 10
-    L = T = 4
+    W = H = size
+    motif = ["..####....", ".######...", "##.##.##..", "########x.", "#.####.#..",
+             "x#....#x..", "..####....", "..........", "x.#..#..x.", "..........", ]
+    picture = [(motif[r % 10] * 2)[:W] if r < 10 else (motif[r % 10][::-1] * 2)[:W]
+               for r in range(H)]
     lt = bld = 0.06
     h = (lt + bld) / 2
     p = 1.0
     wc, hc = bld + lt + p * W, bld + lt + p * H
+    bx = by = (W - 1) // 5 + 1
+    L = max(len(runs(line_)) for line_ in picture)
+    T = max(len(runs("".join(picture[r][c] for r in range(H)))) for c in range(W))
+    L, T = max(L, {5: 2, 10: 4}.get(W, 5)), max(T, {5: 2, 10: 4}.get(H, 5))
     gw, gh = wc + L, hc + T
-    bx = by = 2
 
     def nx(c):
         return c // 5 + 1
@@ -93,8 +110,6 @@ def board_objects(win):
         objs.append(sprite_object("VLine%d" % j, line, (j * p + h * ((j + 4) // 5), T),
                                   [lt + (bld if b else 0), gh + h * 2], bold if b else thin,
                                   6 if b else 5))
-    picture = ["..####....", ".######...", "##.##.##..", "########x.", "#.####.#..",
-               "x#....#x..", "..####....", "..........", "x.#..#..x.", "..........", ]
     s = 1 - lt / 1.25
     for c in range(W):
         for r in range(H):
@@ -114,32 +129,25 @@ def board_objects(win):
                 objs.append(sprite_object("O%d_%d" % (c, r), "TileOutlines/%d" % idx, (cx, cy),
                                           s, HIGHLIGHT, 9))
     # Clues from the picture, nearest the board first.
-    def runs(cells):
-        out, n = [], 0
-        for ch in cells + ".":
-            if ch == "#":
-                n += 1
-            elif n:
-                out.append(n)
-                n = 0
-        return out or [0]
     for r in range(H):
         for k, v in enumerate(reversed(runs(picture[r]))):
-            objs.append(sprite_object("RM%d_%d" % (r, k), "Numbers/White/%d" % v,
+            objs.append(sprite_object("RM%d_%d" % (r, k), "Numbers/%s/%d" % (style, v),
                                       (-0.5 - k, -r * p - h * nx(r) - 0.5), 0.62,
                                       [1, 1, 1, 0.2157 if r == 1 else 1], 7))
     for c in range(W):
         col = "".join(picture[r][c] for r in range(H))
         for k, v in enumerate(reversed(runs(col))):
-            objs.append(sprite_object("CM%d_%d" % (c, k), "Numbers/White/%d" % v,
+            objs.append(sprite_object("CM%d_%d" % (c, k), "Numbers/%s/%d" % (style, v),
                                       (c * p + 0.5 + h * nx(c), 0.5 + k), 0.62,
                                       [1, 1, 1, 1], 7))
-    objs.append(sprite_object("ThumbnailFrame", "Board/ThumbnailFrame", (-L / 2, T / 2), L,
+    box = min(L, T)
+    objs.append(sprite_object("ThumbnailFrame", "Board/ThumbnailFrame", (-L / 2, T / 2), box,
                               bold, 4))
-    objs.append(sprite_object("ThumbnailStandIn", "Board/Line", (-L / 2 - 2, T / 2 + 2), L,
+    objs.append(sprite_object("ThumbnailStandIn", "Board/Line", (-L / 2 - box / 2,
+                                                                  T / 2 + box / 2), box,
                               white, 4))
     objs.append(outlined_text("LevelText", "ORIGINAL PACK : MEDIUM-7",
-                              (-L - 0.05, T + 0.15 + 1.3), 1.0, [1, 1, 1, 1], 4, 0.06,
+                              (-L - 0.05, T + 0.15 + 1.3 * W / 10), W / 10, [1, 1, 1, 1], 4, 0.06,
                               "left"))
     if win:
         message = outlined_text("WinMessage", "SOLVED!", (wc / 2, -hc / 2), 2.6,
@@ -177,12 +185,12 @@ def back_button(pos, scale):
         outlined_text("Text", "BACK", (0, 0), 0.5, [1, 1, 1, 1], 6, 0.04)]}
 
 
-def scene(landscape, win):
-    objs, wc, hc, L, T = board_objects(win)
+def scene(landscape, win, cells=10, style="White"):
+    objs, wc, hc, L, T = board_objects(win, cells, style)
     bg = lerp(THEME, [1, 1, 1, 1], 0.55)
     if landscape:
         centre = [wc / 2 + 1.2, (T - hc) / 2 + 0.4]
-        size = (hc + T) / 2 + 1.4
+        half_height = (hc + T) / 2 + 1.4
         # A column right of the board: undo at the bottom, then X, then fill.
         step = 1.5 * 2.1 + 0.65
         x_button, fill_button, undo_button = buttons(0, 0, 0, 2.1)
@@ -191,14 +199,16 @@ def scene(landscape, win):
             objs.append(b)
     else:
         centre = [(wc - L) / 2, (T - hc) / 2 - 2.2]
-        size = ((wc + L + 1) * 1920 / 1080) / 2
-        objs += buttons(-hc - 2.5, (wc - L) / 2, 1.5 * 2.1 + 1.1, 2.1)
-    half_w = size * (1920 / 1080 if landscape else 1080 / 1920)
-    objs.append(back_button((centre[0] - half_w + 1.05 * 1.4 + 0.1, centre[1] - size + 0.5 * 1.4
+        half_height = ((wc + L + 1) * 1920 / 1080) / 2
+        k = 2.1 * cells / 10
+        objs += buttons(-hc - 2.5 * k / 2.1, (wc - L) / 2, 1.5 * k + 1.1, k)
+    half_w = half_height * (1920 / 1080 if landscape else 1080 / 1920)
+    objs.append(back_button((centre[0] - half_w + 1.05 * 1.4 + 0.1, centre[1] - half_height + 0.5 * 1.4
                              + 0.1), 1.4))
-    objs.insert(0, sprite_object("BGScene", "Board/Background", centre, [8, 6],
+    objs.insert(0, sprite_object("BGScene", "Board/Background", centre,
+                                 {5: [5, 4], 10: [8, 6], 15: [10, 8], 20: [14, 11]}[cells],
                                  lerp(bg, [1, 1, 1, 1], 0.1), -10))
-    return {"camera": {"size": size, "position": centre + [-10], "clearColor": bg},
+    return {"camera": {"size": half_height, "position": centre + [-10], "clearColor": bg},
             "objects": objs}
 
 
@@ -210,18 +220,19 @@ def main():
             if entry != "scenes":
                 os.symlink(os.path.join(ROOT, "data", entry), os.path.join(data, entry))
         os.makedirs(os.path.join(data, "scenes"))
-        for landscape in (False, True):
-            tag = "landscape" if landscape else "portrait"
+        for tag, landscape, size, style in (("portrait", False, 10, "White"),
+                                            ("landscape", True, 10, "White"),
+                                            ("portrait20", False, 20, "Black")):
             name = "BoardArt" + tag.capitalize()
             with open(os.path.join(data, "scenes", name + ".json"), "w") as f:
-                json.dump(scene(landscape, win=landscape), f, indent=1)
+                json.dump(scene(landscape, landscape, size, style), f, indent=1)
             w, h = (1920, 1080) if landscape else (1080, 1920)
             shot = os.path.join(out_dir, "boardart_%s.png" % tag)
             script = os.path.join(data, name + ".txt")
             with open(script, "w") as f:
                 f.write("screen %d %d\nscene %s\nframes 1\nshot %s\n" % (w, h, name, shot))
-            subprocess.run([binary, "--headless", "--data", data, "--scene", name, "--script", script],
-                           check=True)
+            subprocess.run([binary, "--headless", "--data", data, "--scene", name, "--script",
+                            script], check=True)
             print(shot)
 
 

@@ -166,7 +166,7 @@ def pill(width_units, height_units, shade_bottom=1.0):
     return w, h, supersampled(w, h, shade)
 
 
-def thumbnail_frame(opening=CELL, border=6, radius=10):
+def thumbnail_frame(opening=CELL, border=3, radius=5):
     """A ring whose opening is exactly one unit, to sit around the one-unit thumbnail."""
     size = opening + 2 * border
 
