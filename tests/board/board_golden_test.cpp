@@ -1,0 +1,99 @@
+// Screenshots of the play screen compared with the committed goldens. To accept a deliberate
+// change of the look, run with NONOGRAM_UPDATE_GOLDEN=1 and look at the new pictures before
+// committing them.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <sstream>
+#include <string>
+
+#include "app/application.h"
+#include "platform/png_io.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// Font rasterising and rounding may move a few edge pixels between library versions.
+constexpr int kChannelTolerance = 24;
+constexpr double kMaxDifferingShare = 0.002;
+
+struct GoldenCase {
+  std::string name;
+  std::string script;  // ends in the state to compare
+};
+
+class BoardGolden : public testing::TestWithParam<GoldenCase> {};
+
+TEST_P(BoardGolden, MatchesTheCommittedPicture) {
+  const GoldenCase& c = GetParam();
+  const fs::path dir = fs::path(testing::TempDir()) / ("board_golden_" + c.name);
+  fs::remove_all(dir);
+  fs::create_directories(dir);
+  const fs::path actualPath = dir / (c.name + ".png");
+  const fs::path goldenPath = fs::path(NONOGRAM_BOARD_GOLDEN_DIR) / (c.name + ".png");
+
+  app::Options options;
+  options.headless = true;
+  options.script = "-";
+  options.dataDir = NONOGRAM_DATA_DIR;
+  options.levelsDir = std::string(NONOGRAM_BOARD_FIXTURES) + "/levels";
+  options.prefsPath = (dir / "prefs.sqlite3").string();
+  std::istringstream in(c.script + "\nshot " + actualPath.string() + "\n");
+  std::ostringstream out, err;
+  ASSERT_EQ(app::RunApplication(options, in, out, err), 0) << err.str();
+
+  if (const char* update = std::getenv("NONOGRAM_UPDATE_GOLDEN"); update && *update == '1') {
+    fs::copy_file(actualPath, goldenPath, fs::copy_options::overwrite_existing);
+    GTEST_SKIP() << "golden written: " << goldenPath;
+  }
+  std::string error;
+  auto actual = platform::ReadPng(actualPath.string(), &error);
+  ASSERT_TRUE(actual) << error;
+  auto golden = platform::ReadPng(goldenPath.string(), &error);
+  ASSERT_TRUE(golden) << error;
+  ASSERT_EQ(actual->Width(), golden->Width());
+  ASSERT_EQ(actual->Height(), golden->Height());
+  long differing = 0;
+  for (std::size_t i = 0; i < actual->Pixels().size(); ++i) {
+    const platform::Color32 p = actual->Pixels()[i], q = golden->Pixels()[i];
+    const int d = std::max(
+        {std::abs(p.r - q.r), std::abs(p.g - q.g), std::abs(p.b - q.b), std::abs(p.a - q.a)});
+    if (d > kChannelTolerance) ++differing;
+  }
+  const double share =
+      static_cast<double>(differing) / static_cast<double>(actual->Pixels().size());
+  EXPECT_LE(share, kMaxDifferingShare) << differing << " pixels differ; see " << actualPath;
+}
+
+std::string Opened(const std::string& level, bool landscape) {
+  return std::string(landscape ? "screen 1920 1080\norientation landscape-left\n"
+                               : "screen 1080 1920\n") +
+         "option SoundsOn 0\nlevel " + level + "\nframes 12";
+}
+
+// A 10x10 board part way through: filled runs (rows 0 and 7 complete, so their clues grey),
+// crosses, the thumbnail, and the bands of the last move still highlighted.
+const char* kMidGame =
+    "screen 1080 1920\noption SoundsOn 0\nlevel b10\n"
+    "cell-drag 2 0 7 0\ncell-drag 2 7 7 7\ncell-drag 0 2 0 5\n"
+    "tap-object ButtonX\ncell-drag 0 0 1 0\ncell-drag 8 0 9 0\ncell-drag 1 3 2 3\n"
+    "tap-object ButtonFill\ncell-tap 3 2\nframes 12";
+
+INSTANTIATE_TEST_SUITE_P(Board, BoardGolden,
+                         testing::Values(GoldenCase{"board5_portrait", Opened("b5", false)},
+                                         GoldenCase{"board10_portrait", Opened("b10", false)},
+                                         GoldenCase{"board15_portrait", Opened("b15", false)},
+                                         GoldenCase{"board20_portrait", Opened("b20", false)},
+                                         GoldenCase{"board5_landscape", Opened("b5", true)},
+                                         GoldenCase{"board10_landscape", Opened("b10", true)},
+                                         GoldenCase{"board15_landscape", Opened("b15", true)},
+                                         GoldenCase{"board20_landscape", Opened("b20", true)},
+                                         GoldenCase{"board10_midgame", kMidGame}),
+                         [](const testing::TestParamInfo<GoldenCase>& info) {
+                           return info.param.name;
+                         });
+
+}  // namespace
