@@ -123,7 +123,7 @@ def board_objects(win, size=10, style="White"):
                                           s * 0.84, THEME, 8))
             elif state == "x":
                 objs.append(sprite_object("X%d_%d" % (c, r), "Board/TileX", (cx, cy), s * 0.9,
-                                          SLATE, 8))
+                                          "#ffffff", 8))
             if r == 3 and 3 <= c <= 6:
                 idx = 1 if c == 3 else 2 if c == 6 else 3
                 objs.append(sprite_object("O%d_%d" % (c, r), "TileOutlines/%d" % idx, (cx, cy),

@@ -185,7 +185,7 @@ def main():
                 canvas.draw(s["Board/TileBorder"], cx, cy, sc, None, light1 if r % 2 else light2)
                 canvas.draw(s["Board/TileFill"], cx, cy, sc * fill_scale, None, theme)
             elif state == "x":
-                canvas.draw(s["Board/TileX"], cx, cy, sc * 0.9, None, (0.36, 0.36, 0.42, 1))
+                canvas.draw(s["Board/TileX"], cx, cy, sc * 0.9, None, (1, 1, 1, 1))
     # A horizontal drag outline over row 2, columns 1 to 3, and a single one on (0, 4).
     for c, idx in ((1, 1), (2, 3), (3, 2)):
         canvas.draw(outlines[idx], c * p + h + lt / 2 + 0.5, -2 * p - h - lt / 2 - 0.5, sc,

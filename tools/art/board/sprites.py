@@ -33,7 +33,7 @@ def _segment_distance(px, py, ax, ay, bx, by):
     return math.hypot(px - ax - vx * t, py - ay - vy * t)
 
 
-def _cross(size, arm, thickness, grey=1.0):
+def _cross(size, arm, thickness, colour=(1.0, 1.0, 1.0)):
     """A bold X of two round-capped bars; arm is the half diagonal reach from the centre."""
     c = size / 2.0
     half = thickness / 2.0
@@ -42,9 +42,9 @@ def _cross(size, arm, thickness, grey=1.0):
         d1 = _segment_distance(x, y, c - arm, c - arm, c + arm, c + arm) - half
         d2 = _segment_distance(x, y, c - arm, c + arm, c + arm, c - arm) - half
         d = min(d1, d2)
-        # A faint darker rim gives the mark a little body when tinted light.
-        v = grey - 0.08 * clamp01(1.0 + d / 3.0)
-        return (v, v, v, coverage(d))
+        # A faint darker rim gives the mark a little body.
+        k = 1.0 - 0.08 * clamp01(1.0 + d / 3.0)
+        return (colour[0] * k, colour[1] * k, colour[2] * k, coverage(d))
     return supersampled(size, size, shade)
 
 
@@ -56,8 +56,13 @@ def tile_fill():
     return _rounded_square(CELL, 1, 22, shade_top=1.0, shade_bottom=0.86, gloss=0.10)
 
 
+# The board never tints the cross on a tile, so it carries its own colour: a dark slate that
+# reads on every light band and on the highlight.
+TILE_X_COLOUR = (0.36, 0.36, 0.42)
+
+
 def tile_x():
-    return _cross(CELL, 30, 19)
+    return _cross(CELL, 30, 19, TILE_X_COLOUR)
 
 
 # Outline pieces: which sides of the ring stay open so neighbouring pieces join into one
