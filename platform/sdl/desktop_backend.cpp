@@ -24,11 +24,13 @@ namespace {
 constexpr double kPresentSlack = 0.002;
 constexpr int kMinimisedWaitMs = 100;
 
+// Video and events for the run. Subsystems are counted, so a host that keeps SDL open itself
+// (a test running many windows) keeps it open after the run.
 struct SdlVideo {
   bool ok = false;
-  SdlVideo() { ok = SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) == 0; }
+  SdlVideo() { ok = SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) == 0; }
   ~SdlVideo() {
-    if (ok) SDL_Quit();
+    if (ok) SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
   }
 };
 

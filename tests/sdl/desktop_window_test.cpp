@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
+#include <ostream>
 #include <string>
 #include <tuple>
 
@@ -18,6 +19,7 @@
 #include "platform/png_io.h"
 #include "platform/sdl/desktop_backend.h"
 #include "platform/text/font_library.h"
+#include "virtual_display.h"
 
 namespace {
 
@@ -33,8 +35,7 @@ constexpr double kMaxDifferingShare = 0.01;
 class DesktopWindow : public testing::Test {
  protected:
   static void SetUpTestSuite() {
-    setenv("SDL_VIDEODRIVER", "x11", 0);
-    setenv("SDL_AUDIODRIVER", "dummy", 0);
+    ASSERT_TRUE(sdl_test::OpenDisplayForTheProgram()) << SDL_GetError();
   }
 
   void SetUp() override {
@@ -90,12 +91,21 @@ struct TapCase {
   std::string scene;        // the scene shown at the shot
 };
 
+// Test names say which case failed; the parameter prints as its name.
+void PrintTo(const TapCase& c, std::ostream* os) {
+  *os << c.name;
+}
+
 // The software renderer is what a machine without a GPU gets; SDL's own choice is a GPU
 // renderer where there is one (on a virtual display often OpenGL drawn by the CPU).
 struct Driver {
   std::string name;
   std::string renderDriver;
 };
+
+void PrintTo(const Driver& c, std::ostream* os) {
+  *os << c.name;
+}
 
 class DesktopWindowTap : public DesktopWindow,
                          public testing::WithParamInterface<std::tuple<TapCase, Driver>> {};

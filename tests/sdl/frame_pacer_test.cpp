@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <limits>
+#include <ostream>
 #include <string>
 
 namespace {
@@ -21,6 +22,11 @@ struct PlanCase {
   bool vsync;
   double period;
 };
+
+// Test names say which case failed; the parameter prints as its name.
+void PrintTo(const PlanCase& c, std::ostream* os) {
+  *os << c.name;
+}
 
 class FramePlanning : public testing::TestWithParam<PlanCase> {};
 

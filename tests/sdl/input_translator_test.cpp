@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <optional>
+#include <ostream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -97,6 +98,11 @@ struct InputCase {
   std::string name;
   std::vector<Frame> frames;
 };
+
+// Test names say which case failed; the parameter prints as its name.
+void PrintTo(const InputCase& c, std::ostream* os) {
+  *os << c.name;
+}
 
 class Translation : public testing::TestWithParam<InputCase> {};
 

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <limits>
 #include <memory>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -101,6 +102,11 @@ struct BadSound {
   std::shared_ptr<SoundClip> clip;
   float volume;
 };
+
+// Test names say which case failed; the parameter prints as its name.
+void PrintTo(const BadSound& c, std::ostream* os) {
+  *os << c.name;
+}
 
 class SoundMixerRefuses : public testing::TestWithParam<BadSound> {};
 

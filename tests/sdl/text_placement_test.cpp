@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <ostream>
 #include <string>
 
 #include "platform/headless/software_renderer.h"
@@ -60,6 +61,11 @@ struct PlacementCase {
   int screenWidth;
   int screenHeight;
 };
+
+// Test names say which case failed; the parameter prints as its name.
+void PrintTo(const PlacementCase& c, std::ostream* os) {
+  *os << c.name;
+}
 
 class PlacementMatchesSoftware : public TextPlacement,
                                  public testing::WithParamInterface<PlacementCase> {};
@@ -174,6 +180,10 @@ struct NothingCase {
   std::string name;
   RenderText run;
 };
+
+void PrintTo(const NothingCase& c, std::ostream* os) {
+  *os << c.name;
+}
 
 class TextPlacementDrawsNothing : public TextPlacement,
                                   public testing::WithParamInterface<NothingCase> {};

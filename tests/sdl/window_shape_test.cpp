@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -26,6 +27,11 @@ struct ShapeCase {
   WindowSize current;
   WindowSize expected;
 };
+
+// Test names say which case failed; the parameter prints as its name.
+void PrintTo(const ShapeCase& c, std::ostream* os) {
+  *os << c.name;
+}
 
 class WindowShapeRequest : public testing::TestWithParam<ShapeCase> {};
 
