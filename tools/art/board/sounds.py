@@ -21,10 +21,6 @@ def _envelope(i, n, attack, decay):
     return a * d * tail
 
 
-def _tone(freq, t, harmonics=((1, 1.0),)):
-    return sum(w * math.sin(2 * math.pi * freq * k * t) for k, w in harmonics)
-
-
 def _note(seconds, freq, attack, decay, harmonics=((1, 1.0),), glide=0.0, gain=1.0):
     """One note; glide bends the pitch exponentially by that many octaves over the note."""
     n = int(seconds * RATE)

@@ -113,16 +113,18 @@ def button_x_icon():
 
 
 def button_undo_icon(size=CELL):
-    """A counter-clockwise arrow: a thick arc ending in an arrowhead at its upper left."""
+    """A counter-clockwise arrow: a thick arc with its arrowhead at the upper left."""
     cx, cy = size * 0.52, size * 0.55
     radius, thickness = size * 0.29, size * 0.13
-    # The arc runs clockwise on screen from its tail (upper right of the head) round the
-    # right, bottom and left back up to the head; angles in screen space, y down.
+    # Angles are in screen space (y down), so a growing angle turns clockwise. The arc starts
+    # at the head in the upper left and sweeps clockwise over the top, right and bottom to its
+    # round tail in the lower left; the head points back against the sweep, so the arrow as a
+    # whole turns counter-clockwise.
     start, sweep = math.radians(-150.0), math.radians(285.0)
     end = start + sweep
-    head_angle = start  # the head sits at the arc's start and points against the sweep
+    head_angle = start
     hx, hy = cx + radius * math.cos(head_angle), cy + radius * math.sin(head_angle)
-    # Direction of travel away from the arc at the head (against the sweep).
+    # Tangent at the head, against the sweep, and the outward normal there.
     tx, ty = math.sin(head_angle), -math.cos(head_angle)
     nx, ny = math.cos(head_angle), math.sin(head_angle)
     head_len, head_half = size * 0.24, size * 0.19
