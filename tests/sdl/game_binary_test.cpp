@@ -1,0 +1,112 @@
+// The game binary as the README starts it: a window opens on the (virtual) display and a
+// signal ends it cleanly with exit code 0 rather than killing it.
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <ostream>
+#include <sstream>
+#include <string>
+#include <thread>
+
+#include "virtual_display.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using namespace std::chrono_literals;
+
+// Whether `pid` has its own handler for `signal` (the quit handlers of the desktop loop are
+// installed once the window is up), from the caught-signal mask the kernel publishes.
+bool Catches(pid_t pid, int signal) {
+  std::ifstream status("/proc/" + std::to_string(pid) + "/status");
+  std::string line;
+  while (std::getline(status, line)) {
+    if (line.rfind("SigCgt:", 0) != 0) continue;
+    const unsigned long long mask = std::stoull(line.substr(7), nullptr, 16);
+    return (mask >> (signal - 1)) & 1u;
+  }
+  return false;
+}
+
+struct SignalCase {
+  std::string name;
+  int signal;
+};
+
+void PrintTo(const SignalCase& c, std::ostream* os) {
+  *os << c.name;
+}
+
+class GameBinary : public testing::TestWithParam<SignalCase> {
+ protected:
+  static void SetUpTestSuite() {
+    // Only for the environment it sets up for the child.
+    ASSERT_TRUE(sdl_test::OpenDisplayForTheProgram()) << SDL_GetError();
+  }
+};
+
+TEST_P(GameBinary, OpensTheWindowAndQuitsCleanlyOnASignal) {
+  const fs::path dir = fs::path(testing::TempDir()) / ("sdl_binary_" + GetParam().name);
+  fs::create_directories(dir);
+  const std::string prefs = (dir / "prefs.sqlite3").string();
+
+  const pid_t child = fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    execl(NONOGRAM_BINARY, NONOGRAM_BINARY, "--scene", "Demo", "--prefs", prefs.c_str(),
+          static_cast<char*>(nullptr));
+    _exit(127);
+  }
+
+  const auto deadline = std::chrono::steady_clock::now() + 30s;
+  bool ready = false;
+  int status = 0;
+  bool ended = false;
+  while (std::chrono::steady_clock::now() < deadline) {
+    if (waitpid(child, &status, WNOHANG) == child) {
+      ended = true;
+      break;
+    }
+    if (Catches(child, SIGTERM) && Catches(child, SIGINT)) {
+      ready = true;
+      break;
+    }
+    std::this_thread::sleep_for(10ms);
+  }
+  ASSERT_FALSE(ended) << "the game ended by itself with status " << status;
+  if (!ready) {
+    kill(child, SIGKILL);
+    waitpid(child, &status, 0);
+    FAIL() << "the window did not come up";
+  }
+  // A few frames in the window before the signal.
+  std::this_thread::sleep_for(200ms);
+  kill(child, GetParam().signal);
+
+  while (std::chrono::steady_clock::now() < deadline && !ended) {
+    ended = waitpid(child, &status, WNOHANG) == child;
+    if (!ended) std::this_thread::sleep_for(10ms);
+  }
+  if (!ended) {
+    kill(child, SIGKILL);
+    waitpid(child, &status, 0);
+    FAIL() << "the game did not quit on the signal";
+  }
+  ASSERT_TRUE(WIFEXITED(status)) << "ended by signal " << WTERMSIG(status);
+  EXPECT_EQ(WEXITSTATUS(status), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Signals, GameBinary,
+                         testing::Values(SignalCase{"Sigterm", SIGTERM},
+                                         SignalCase{"Sigint", SIGINT}),
+                         [](const testing::TestParamInfo<SignalCase>& info) {
+                           return info.param.name;
+                         });
+
+}  // namespace
