@@ -50,7 +50,10 @@ bool OpenLevelById(std::string_view id, std::string* error) {
       }
     }
   }
-  if (error != nullptr) *error = "no level with the ID '" + std::string(id) + "'";
+  if (error != nullptr) {
+    error->assign("no level with the ID ");
+    error->append(id);
+  }
   return false;
 }
 
@@ -63,7 +66,10 @@ bool SetIntSetting(platform::PreferenceStore& prefs, std::string_view key, int v
       return true;
     }
   }
-  if (error != nullptr) *error = "'" + std::string(key) + "' is not a setting";
+  if (error != nullptr) {
+    error->assign("not a setting: ");
+    error->append(key);
+  }
   return false;
 }
 
