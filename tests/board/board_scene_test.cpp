@@ -313,6 +313,7 @@ INSTANTIATE_TEST_SUITE_P(Records, BoardWin,
                          });
 
 TEST_F(BoardScene, TheOtherSolutionFlashesRedAndIsNotAWin) {
+  prefs.SetInt("SoundsOn", 1);
   Open("b5two");
   Tap(1, 0);
   Tap(0, 1);
@@ -321,6 +322,8 @@ TEST_F(BoardScene, TheOtherSolutionFlashesRedAndIsNotAWin) {
   const platform::Color band = Board().RowBackgroundsMeta[3]->GetSprite()->Color();
   EXPECT_NEAR(band.r, 212.0f / 255.0f, 0.02f);
   EXPECT_NEAR(band.g, 96.0f / 255.0f, 0.02f);
+  ASSERT_FALSE(backend->Sounds().Entries().empty());
+  EXPECT_EQ(backend->Sounds().Entries().back().clip, "Board/error");
 }
 
 TEST_F(BoardScene, ViewSolutionShowsThePictureAndOnlyLeaves) {
@@ -377,6 +380,55 @@ TEST_F(BoardScene, ToolButtonsSelectOneMode) {
   EXPECT_FALSE(g.ButtonFill->Selected);
   TapObject("ButtonFill");
   EXPECT_EQ(g.CurrentTool(), board::Tool::Fill);
+}
+
+}  // namespace
+
+namespace {
+
+std::vector<std::string> ClipsPlayed(const platform::headless::HeadlessBackend& backend) {
+  std::vector<std::string> clips;
+  for (const auto& e : backend.Sounds().Entries()) clips.push_back(e.clip);
+  return clips;
+}
+
+TEST_F(BoardScene, SoundsFollowTheirEvents) {
+  prefs.SetInt("SoundsOn", 1);
+  Open("b5");
+  Tap(0, 0);
+  TapObject("ButtonX");
+  TapObject("ButtonX");  // already selected: silent
+  CtrlZ();
+  CtrlZ();  // nothing to undo: silent
+  EXPECT_EQ(ClipsPlayed(*backend),
+            (std::vector<std::string>{"Board/tile", "Board/tool", "Board/undo"}));
+  backend->Sounds().Clear();
+  TapObject("BackButton");
+  EXPECT_EQ(ClipsPlayed(*backend), (std::vector<std::string>{"Board/back"}));
+  // The button acts once its click has played.
+  EXPECT_FALSE(AskedFor("LevelSelect"));
+  backend->RunFrames(60);
+  EXPECT_TRUE(AskedFor("LevelSelect"));
+}
+
+TEST_F(BoardScene, NoSoundsWhenTheyAreOff) {
+  Open("b5");
+  Tap(0, 0);
+  TapObject("ButtonX");
+  CtrlZ();
+  EXPECT_TRUE(backend->Sounds().Entries().empty());
+}
+
+TEST_F(BoardScene, QuitAfterAWinSavesNothing) {
+  prefs.SetInt("SoundsOn", 1);
+  Open("b5two");
+  Tap(0, 0);
+  Tap(1, 1);
+  EXPECT_TRUE(Board().Win);
+  backend->RunFrames(1);
+  EXPECT_EQ(backend->Sounds().Entries().back().clip, "Board/win");
+  engine->NotifyQuitOrSuspend();
+  EXPECT_FALSE(prefs.HasKey("b5two"));
 }
 
 }  // namespace
