@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "allocation_counter.h"
+#include "app/register_behaviours.h"
 #include "platform/engine.h"
 #include "platform/headless/software_renderer.h"
 #include "platform/log.h"
@@ -168,7 +169,40 @@ void BM_FullFrame1080x1920(benchmark::State& state) {
   Run(state, true, true);
 }
 
+// The demonstration scene at 1080x1920: what a real screen of the game costs headless.
+void BM_DemoSceneFrame1080x1920(benchmark::State& state) {
+  platform::MemoryLog log;
+  platform::Engine engine(NONOGRAM_DATA_DIR, log);
+  app::RegisterBehaviours(engine.Behaviours());
+  platform::text::FontLibrary fonts;
+  fonts.AddFontDirectory(std::string(NONOGRAM_DATA_DIR) + "/fonts");
+  fonts.SetDefaultFont("DejaVuSans");
+  platform::headless::SoftwareRenderer renderer(&fonts);
+  platform::Picture screen(kScreenWidth, kScreenHeight);
+  engine.MainCamera().SetScreenSize(kScreenWidth, kScreenHeight);
+  if (!engine.StartScene("Demo")) {
+    state.SkipWithError("the Demo scene does not load");
+    return;
+  }
+  platform::InputSnapshot input;
+  input.deltaTime = 1.0f / 60.0f;
+  for (int i = 0; i < 5; ++i) {
+    engine.RunFrame(input);
+    renderer.Render(engine.Frame(), screen);
+  }
+  const std::uint64_t before = headless_bench::AllocationCount();
+  for (auto _ : state) {
+    engine.RunFrame(input);
+    renderer.Render(engine.Frame(), screen);
+    benchmark::DoNotOptimize(screen.Pixels().data());
+  }
+  state.counters["allocs_per_frame"] =
+      static_cast<double>(headless_bench::AllocationCount() - before) /
+      static_cast<double>(state.iterations());
+}
+
 BENCHMARK(BM_EngineFrame)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DemoSceneFrame1080x1920)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SoftwareRender1080x1920)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FullFrame1080x1920)->Unit(benchmark::kMillisecond);
 

@@ -78,14 +78,6 @@ Tint MakeTint(Color32 c) {
   return {Factor(c.r), Factor(c.g), Factor(c.b), Factor(c.a), c == Color32{255, 255, 255, 255}};
 }
 
-// Tints a premultiplied pixel: each colour by its tint channel, everything by the tint alpha.
-inline std::uint32_t TintPremultiplied(std::uint32_t p, const Tint& t) {
-  const std::uint32_t r = Scale(Scale(p & 0xFF, t.r), t.a);
-  const std::uint32_t g = Scale(Scale((p >> 8) & 0xFF, t.g), t.a);
-  const std::uint32_t b = Scale(Scale((p >> 16) & 0xFF, t.b), t.a);
-  return Pack(r, g, b, Scale(p >> 24, t.a));
-}
-
 // A pixel is covered when its centre lies in [from, to): the first covered index and one past
 // the last, clipped to [0, limit).
 struct Span {
@@ -162,6 +154,12 @@ std::uint32_t* SourceScratch(std::size_t size) {
   return row.data();
 }
 
+// What a texel adds to the screen: tinted and premultiplied, 0 when it covers nothing.
+inline std::uint32_t TintedSource(std::uint32_t t, const Tint& tint) {
+  if ((t >> 24) == 0) return 0;
+  return tint.plain ? Premultiply(t) : TintTexel(t, tint);
+}
+
 void DrawNearest(Picture& target, const Picture& tex, Span xs, Span ys, AxisMap mx, AxisMap my,
                  Color32 tintColor) {
   const int tw = tex.Width();
@@ -193,7 +191,7 @@ void DrawNearest(Picture& target, const Picture& tex, Span xs, Span ys, AxisMap 
       const std::uint32_t t = Load(row[column[i]]);
       if (t != lastTexel) {
         lastTexel = t;
-        lastSource = (t >> 24) == 0 ? 0 : tint.plain ? Premultiply(t) : TintTexel(t, tint);
+        lastSource = TintedSource(t, tint);
       }
       source[i] = lastSource;
     }
@@ -230,10 +228,6 @@ inline std::uint32_t Bilinear(std::uint32_t p00, std::uint32_t p10, std::uint32_
   return ((rb >> 8) & kLanes) | (ga & ~kLanes);
 }
 
-inline std::uint32_t PremultiplyIfNeeded(std::uint32_t t) {
-  return (t >> 24) == 255 ? t : Premultiply(t);
-}
-
 void DrawBilinear(Picture& target, const Picture& tex, Span xs, Span ys, AxisMap mx, AxisMap my,
                   Color32 tintColor) {
   const int tw = tex.Width();
@@ -255,7 +249,6 @@ void DrawBilinear(Picture& target, const Picture& tex, Span xs, Span ys, AxisMap
   }
   const BilinearColumn* column = scratch.data();
 
-  // Inside flat areas all four texels are equal: the filtered and tinted result is reused.
   std::uint32_t* source = SourceScratch(count);
   std::uint32_t lastFlat = 0;
   std::uint32_t lastFlatSource = 0;
@@ -265,23 +258,49 @@ void DrawBilinear(Picture& target, const Picture& tex, Span xs, Span ys, AxisMap
     const std::uint32_t wy = static_cast<std::uint32_t>((v >> (kFracBits - 8)) & 0xff);
     const Color32* row0 = texels + static_cast<std::size_t>(TexelIndex(vi, th, repeat)) * tw;
     const Color32* row1 = texels + static_cast<std::size_t>(TexelIndex(vi + 1, th, repeat)) * tw;
+    // Magnified pictures keep the same four texels for several pixels in a row: their tinted,
+    // premultiplied forms are kept while the texel columns stay the same.
+    // When both texel columns agree (vertical gradients, stretched bars) the result does not
+    // depend on the horizontal weight and is kept as well.
+    std::int32_t quadColumn0 = -1, quadColumn1 = -1;
+    std::uint32_t q00 = 0, q10 = 0, q01 = 0, q11 = 0;
+    bool columnsAgree = false;
+    std::uint32_t agreedSource = 0;
     for (std::size_t i = 0; i < count; ++i) {
       const BilinearColumn& c = column[i];
-      const std::uint32_t t00 = Load(row0[c.c0]), t10 = Load(row0[c.c1]);
-      const std::uint32_t t01 = Load(row1[c.c0]), t11 = Load(row1[c.c1]);
-      if (t00 == t10 && t00 == t01 && t00 == t11) {
-        if (t00 != lastFlat) {
-          lastFlat = t00;
-          lastFlatSource = (t00 >> 24) == 0 ? 0
-                           : tint.plain     ? Premultiply(t00)
-                                            : TintTexel(t00, tint);
+      if (c.c0 != quadColumn0 || c.c1 != quadColumn1) {
+        const std::uint32_t t00 = Load(row0[c.c0]), t10 = Load(row0[c.c1]);
+        const std::uint32_t t01 = Load(row1[c.c0]), t11 = Load(row1[c.c1]);
+        if (t00 == t10 && t00 == t01 && t00 == t11) {
+          // Inside flat areas all four texels are equal and so is the result.
+          if (t00 != lastFlat) {
+            lastFlat = t00;
+            lastFlatSource = TintedSource(t00, tint);
+          }
+          source[i] = lastFlatSource;
+          quadColumn0 = c.c0;
+          quadColumn1 = c.c1;
+          columnsAgree = true;
+          agreedSource = lastFlatSource;
+          continue;
         }
-        source[i] = lastFlatSource;
+        q00 = TintedSource(t00, tint);
+        q10 = TintedSource(t10, tint);
+        q01 = TintedSource(t01, tint);
+        q11 = TintedSource(t11, tint);
+        quadColumn0 = c.c0;
+        quadColumn1 = c.c1;
+        columnsAgree = t00 == t10 && t01 == t11;
+        if (columnsAgree) {
+          const std::uint32_t s = Bilinear(q00, q10, q01, q11, c.w, wy);
+          agreedSource = (s >> 24) == 0 ? 0 : s;
+        }
+      }
+      if (columnsAgree) {
+        source[i] = agreedSource;
         continue;
       }
-      std::uint32_t s = Bilinear(PremultiplyIfNeeded(t00), PremultiplyIfNeeded(t10),
-                                 PremultiplyIfNeeded(t01), PremultiplyIfNeeded(t11), c.w, wy);
-      if (!tint.plain) s = TintPremultiplied(s, tint);
+      const std::uint32_t s = Bilinear(q00, q10, q01, q11, c.w, wy);
       source[i] = (s >> 24) == 0 ? 0 : s;
     }
     BlendRow(pixels + static_cast<std::size_t>(y) * width + xs.first, source, count);
