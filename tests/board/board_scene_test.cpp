@@ -432,3 +432,21 @@ TEST_F(BoardScene, QuitAfterAWinSavesNothing) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(BoardScene, WithoutAnOpenedLevelAnEmptyBoardPlaysAndSavesNothing) {
+  ASSERT_TRUE(engine->StartScene("level1"));
+  backend->RunFrames(1);
+  EXPECT_EQ(Board().W(), 5);
+  EXPECT_EQ(Board().Lines.RowMeta[0][0]->Value, 0);
+  Tap(2, 2);
+  EXPECT_EQ(Board().MoveCount(), 1);
+  bool anyKey = false;
+  prefs.ForEach([&](const std::string& key, const int*, const std::string*) {
+    anyKey = anyKey || key != "SoundsOn";
+  });
+  EXPECT_FALSE(anyKey);
+}
+
+}  // namespace
