@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
+#include <ostream>
 #include <sstream>
 #include <string>
 
@@ -24,6 +25,8 @@ struct GoldenCase {
   std::string name;
   std::string script;  // ends in the state to compare
 };
+
+void PrintTo(const GoldenCase& c, std::ostream* os) { *os << c.name; }
 
 class BoardGolden : public testing::TestWithParam<GoldenCase> {};
 
