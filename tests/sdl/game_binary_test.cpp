@@ -1,5 +1,6 @@
 // The game binary as the README starts it: a window opens on the (virtual) display and a
 // signal ends it cleanly with exit code 0 rather than killing it.
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/wait.h>
@@ -46,7 +47,7 @@ void PrintTo(const SignalCase& c, std::ostream* os) {
 class GameBinary : public testing::TestWithParam<SignalCase> {
  protected:
   static void SetUpTestSuite() {
-    // Only for the environment it sets up for the child.
+    // The child inherits the display settings.
     ASSERT_TRUE(sdl_test::OpenDisplayForTheProgram()) << SDL_GetError();
   }
 };
@@ -56,12 +57,30 @@ TEST_P(GameBinary, OpensTheWindowAndQuitsCleanlyOnASignal) {
   fs::create_directories(dir);
   const std::string prefs = (dir / "prefs.sqlite3").string();
 
+  // The write end closes when exec succeeds: until then the child is a copy of this process,
+  // whose signal handlers say nothing about the game's.
+  int execPipe[2];
+  ASSERT_EQ(pipe2(execPipe, O_CLOEXEC), 0);
   const pid_t child = fork();
   ASSERT_GE(child, 0);
   if (child == 0) {
+    close(execPipe[0]);
+    // The display and sound libraries unload with allocations LeakSanitizer cannot trace
+    // back to a library once they are gone; the game's own leaks are checked headless.
+    setenv("ASAN_OPTIONS", "detect_leaks=0", 1);
     execl(NONOGRAM_BINARY, NONOGRAM_BINARY, "--scene", "Demo", "--prefs", prefs.c_str(),
           static_cast<char*>(nullptr));
+    const char failed = 1;
+    (void)!write(execPipe[1], &failed, 1);
     _exit(127);
+  }
+  close(execPipe[1]);
+  char failed = 0;
+  const bool execFailed = read(execPipe[0], &failed, 1) == 1;
+  close(execPipe[0]);
+  if (execFailed) {
+    waitpid(child, nullptr, 0);
+    FAIL() << "cannot start " << NONOGRAM_BINARY;
   }
 
   const auto deadline = std::chrono::steady_clock::now() + 30s;
