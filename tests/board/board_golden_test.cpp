@@ -26,7 +26,9 @@ struct GoldenCase {
   std::string script;  // ends in the state to compare
 };
 
-void PrintTo(const GoldenCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const GoldenCase& c, std::ostream* os) {
+  *os << c.name;
+}
 
 class BoardGolden : public testing::TestWithParam<GoldenCase> {};
 

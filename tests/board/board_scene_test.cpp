@@ -450,3 +450,53 @@ TEST_F(BoardScene, WithoutAnOpenedLevelAnEmptyBoardPlaysAndSavesNothing) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(BoardScene, TileAnimationsGrowShrinkAndSwitch) {
+  Open("b5");
+  board::Tile& t = *Board().TileAt(2, 2);
+  const float rest = t.Scale;
+  ASSERT_LT(rest, 1.0f);
+  t.State = TileState::Filled;
+  backend->RunFrames(2);
+  EXPECT_TRUE(t.Fill->ActiveSelf());
+  EXPECT_TRUE(t.Growing);
+  // Emptied mid-grow: the shrink starts over from full size.
+  t.State = TileState::Empty;
+  backend->RunFrames(1);
+  EXPECT_TRUE(t.Shrinking);
+  EXPECT_FLOAT_EQ(t.Border->LocalScale().x, 1.0f);
+  backend->RunFrames(10);
+  EXPECT_FALSE(t.Shrinking);
+  EXPECT_FALSE(t.Fill->ActiveSelf());
+  EXPECT_FALSE(t.Border->ActiveSelf());
+  EXPECT_FLOAT_EQ(t.Fill->LocalScale().x, rest);
+  EXPECT_FLOAT_EQ(t.Border->LocalScale().x, 1.0f);
+  // Filled to crossed switches at once.
+  t.State = TileState::Filled;
+  backend->RunFrames(10);
+  EXPECT_FLOAT_EQ(t.Fill->LocalScale().x, rest);
+  t.State = TileState::Crossed;
+  backend->RunFrames(1);
+  EXPECT_TRUE(t.X->ActiveSelf());
+  EXPECT_FALSE(t.Fill->ActiveSelf());
+  t.State = TileState::Empty;
+  backend->RunFrames(1);
+  EXPECT_FALSE(t.X->ActiveSelf());
+}
+
+TEST_F(BoardScene, AClueCompletedAndUndoneWithinAFrameKeepsItsColour) {
+  Open("b5");
+  board::Meta& m = *Board().Lines.RowMeta[1][0];
+  const platform::Color before = m.Sprite->Color();
+  m.Completed = true;
+  m.Completed = false;
+  backend->RunFrames(1);
+  EXPECT_EQ(m.Sprite->Color(), before);
+  m.Completed = true;
+  backend->RunFrames(1);
+  EXPECT_NEAR(m.Sprite->Color().a, board::Meta::kCompletedAlpha, 1e-6);
+}
+
+}  // namespace
