@@ -105,6 +105,26 @@ void BM_MovingStrokeFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_MovingStrokeFrame);
 
+// The steady frame again, with the headless software rasteriser drawing the whole 1080x1920
+// screen after it (texts left out): the cost of a frame on a backend without a GPU.
+void BM_SteadyFrameWithSoftwareDrawing(benchmark::State& state) {
+  BoardRun run(false);
+  run.Backend().Press(run.CellScreen(0, 10));
+  run.Backend().Move(run.CellScreen(1, 10));
+  run.Backend().RunFrames(120);
+  run.Backend().RenderScreen();
+  const std::size_t before = HeapAllocations();
+  std::size_t frames = 0;
+  for (auto _ : state) {
+    run.Backend().RunFrames(1);
+    benchmark::DoNotOptimize(run.Backend().RenderScreen().Pixels().data());
+    ++frames;
+  }
+  state.counters["allocs/frame"] =
+      static_cast<double>(HeapAllocations() - before) / static_cast<double>(frames);
+}
+BENCHMARK(BM_SteadyFrameWithSoftwareDrawing)->Unit(benchmark::kMillisecond);
+
 }  // namespace
 
 BENCHMARK_MAIN();
