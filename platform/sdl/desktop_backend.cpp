@@ -43,17 +43,24 @@ struct RendererDeleter {
 using WindowPtr = std::unique_ptr<SDL_Window, WindowDeleter>;
 using RendererPtr = std::unique_ptr<SDL_Renderer, RendererDeleter>;
 
-// A GPU renderer with vertical sync when there is one, otherwise the software renderer.
+// A GPU renderer with vertical sync when there is one, otherwise the software renderer. The
+// driver hint is only set for the choice and reset after, so it does not outlive the run.
 RendererPtr MakeRenderer(SDL_Window* window, const std::string& driver, Log& log) {
+  RendererPtr renderer;
   if (!driver.empty()) SDL_SetHint(SDL_HINT_RENDER_DRIVER, driver.c_str());
   if (driver != "software") {
-    SDL_Renderer* gpu =
-        SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
-    if (gpu != nullptr) return RendererPtr(gpu);
-    log.Write(std::string("no GPU renderer, drawing in software: ") + SDL_GetError());
+    renderer.reset(
+        SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC));
+    if (!renderer) {
+      log.Write(std::string("no GPU renderer, drawing in software: ") + SDL_GetError());
+    }
   }
-  SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
-  return RendererPtr(SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE));
+  if (!renderer) {
+    SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
+    renderer.reset(SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE));
+  }
+  SDL_ResetHint(SDL_HINT_RENDER_DRIVER);
+  return renderer;
 }
 
 // Tells scenes apart for the texture cache: scene order numbers are never reused, so the

@@ -16,6 +16,12 @@ bool Finite(Vec2 v) {
   return std::isfinite(v.x) && std::isfinite(v.y);
 }
 
+// Corners bottom-left, bottom-right, top-right, top-left of an axis-aligned rectangle.
+bool IsAligned(const Vec2 (&screen)[4]) {
+  return screen[0].y == screen[1].y && screen[2].y == screen[3].y && screen[0].x == screen[3].x &&
+         screen[1].x == screen[2].x;
+}
+
 // Fits an axis-aligned quad (corners bottom-left, bottom-right, top-right, top-left) to the
 // pixels the software renderer covers, those whose centres lie inside it, cut down to the
 // screen. Its texture coordinates follow the same linear mapping as before, so every covered
@@ -23,9 +29,7 @@ bool Finite(Vec2 v) {
 // the renderer applies to edges. False when no pixel is covered. Quads that are not
 // axis-aligned pass unchanged.
 bool FitToPixels(Vec2 (&screen)[4], Vec2 (&uv)[4], float width, float height) {
-  const bool aligned = screen[0].y == screen[1].y && screen[2].y == screen[3].y &&
-                       screen[0].x == screen[3].x && screen[1].x == screen[2].x;
-  if (!aligned) return true;
+  if (!IsAligned(screen)) return true;
   const float x0 = screen[0].x;
   const float x1 = screen[1].x;
   const float y0 = screen[0].y;
@@ -64,10 +68,58 @@ bool FitToPixels(Vec2 (&screen)[4], Vec2 (&uv)[4], float width, float height) {
   return true;
 }
 
+// Widens a fitted quad (see FitToPixels) outwards to whole texels along each axis where the
+// picture is magnified, keeping its texture mapping. SDL's software renderer copies whole texels
+// only; given a part of a texel it rounds the source and the picture slides or stretches. The
+// caller clips the widened quad back to `covered`. False when the quad cannot be widened (no texels
+// along an axis).
+bool WidenToWholeTexels(Vec2 (&screen)[4], Vec2 (&uv)[4], int textureWidth, int textureHeight) {
+  const auto widen = [](float& lowEdge, float& highEdge, float& lowT, float& highT, int size) {
+    const float perPixel = (highT - lowT) / (highEdge - lowEdge);
+    if (!(perPixel != 0.0f) || !std::isfinite(perPixel)) return false;
+    const float n = static_cast<float>(size);
+    // Shrunk pictures lose less to the rounded source than to a widened quad's rounded edges.
+    if (std::fabs(perPixel * n) >= 1.0f) return true;
+    const float a = lowT * n;
+    const float b = highT * n;
+    const float wholeA = a <= b ? std::floor(a) : std::ceil(a);
+    const float wholeB = a <= b ? std::ceil(b) : std::floor(b);
+    lowEdge += (wholeA / n - lowT) / perPixel;
+    highEdge += (wholeB / n - highT) / perPixel;
+    lowT = wholeA / n;
+    highT = wholeB / n;
+    return std::isfinite(lowEdge) && std::isfinite(highEdge);
+  };
+  float left = screen[0].x;
+  float right = screen[1].x;
+  float bottom = screen[0].y;
+  float top = screen[3].y;
+  float uLeft = uv[0].x;
+  float uRight = uv[1].x;
+  float vBottom = uv[0].y;
+  float vTop = uv[3].y;
+  if (!widen(left, right, uLeft, uRight, textureWidth) ||
+      !widen(bottom, top, vBottom, vTop, textureHeight)) {
+    return false;
+  }
+  screen[0] = {left, bottom};
+  screen[1] = {right, bottom};
+  screen[2] = {right, top};
+  screen[3] = {left, top};
+  uv[0] = {uLeft, vBottom};
+  uv[1] = {uRight, vBottom};
+  uv[2] = {uRight, vTop};
+  uv[3] = {uLeft, vTop};
+  return true;
+}
+
 }  // namespace
 
 GpuRenderer::GpuRenderer(SDL_Renderer* renderer, text::FontLibrary* fonts)
-    : renderer_(renderer), textures_(renderer), texts_(fonts) {}
+    : renderer_(renderer), textures_(renderer), texts_(fonts) {
+  SDL_RendererInfo info{};
+  wholeTexels_ = SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
+}
 
 void GpuRenderer::Draw(const RenderList& list, std::uint64_t sceneKey) {
   textures_.BeginFrame(sceneKey);
@@ -98,6 +150,29 @@ void GpuRenderer::Submit(SDL_Texture* texture, Vec2 (&screen)[4], Vec2 (&uv)[4],
     if (!Finite(screen[i]) || !Finite(uv[i])) return;
   }
   if (!FitToPixels(screen, uv, outputWidth_, outputHeight_)) return;
+
+  // The pixels the quad covers, in SDL's coordinates (y down), for the software renderer's
+  // widened quads.
+  const SDL_Rect covered{
+      static_cast<int>(screen[0].x), static_cast<int>(outputHeight_ - screen[3].y),
+      static_cast<int>(screen[1].x - screen[0].x), static_cast<int>(screen[3].y - screen[0].y)};
+  bool clipped = false;
+  int tw = 0;
+  int th = 0;
+  if (wholeTexels_ && texture != nullptr && IsAligned(screen) &&
+      SDL_QueryTexture(texture, nullptr, nullptr, &tw, &th) == 0) {
+    Vec2 wideScreen[4] = {screen[0], screen[1], screen[2], screen[3]};
+    Vec2 wideUv[4] = {uv[0], uv[1], uv[2], uv[3]};
+    if (WidenToWholeTexels(wideScreen, wideUv, tw, th)) {
+      for (int i = 0; i < 4; ++i) {
+        screen[i] = wideScreen[i];
+        uv[i] = wideUv[i];
+      }
+      SDL_RenderSetClipRect(renderer_, &covered);
+      clipped = true;
+    }
+  }
+
   // In SDL's own order, top-left first and clockwise on the screen: the software renderer
   // recognises such a pair of triangles as a rectangle and copies it texel for pixel.
   SDL_Vertex vertices[4];
@@ -108,6 +183,7 @@ void GpuRenderer::Submit(SDL_Texture* texture, Vec2 (&screen)[4], Vec2 (&uv)[4],
     vertices[i].tex_coord = {uv[corner].x, 1.0f - uv[corner].y};
   }
   SDL_RenderGeometry(renderer_, texture, vertices, 4, kQuadIndices, 6);
+  if (clipped) SDL_RenderSetClipRect(renderer_, nullptr);
 }
 
 void GpuRenderer::DrawQuad(const Camera& camera, const RenderQuad& quad) {

@@ -39,6 +39,8 @@ class GpuRenderer {
   SDL_Renderer* renderer_;
   TextureCache textures_;
   TextPlacer texts_;
+  // SDL's software renderer: textured quads are widened to whole texels and clipped.
+  bool wholeTexels_ = false;
   float outputWidth_ = 0.0f;
   float outputHeight_ = 0.0f;
 };
