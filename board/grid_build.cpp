@@ -422,10 +422,11 @@ void Grid::Init() {
   WinMessage->SetActive(true);
   if (auto* t = WinMessage->GetText()) t->SetVisible(false);
   if (auto* s = WinMessage->GetSprite()) s->SetVisible(false);
-  ForEachOutlineCopy(WinMessage, [](SceneObject& copy) {
-    SetSpriteOrder(&copy, 11);
-    if (auto* t = copy.GetText()) t->SetVisible(false);
-  });
+  ForEachOutlineCopy(WinMessage, [](SceneObject& copy) { SetSpriteOrder(&copy, 11); });
+  for (SceneObject* child : WinMessage->Children()) {
+    if (auto* t = child->GetText()) t->SetVisible(false);
+    if (auto* s = child->GetSprite()) s->SetVisible(false);
+  }
 }
 
 void Grid::RefreshGrid() {

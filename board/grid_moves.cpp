@@ -168,8 +168,9 @@ void Grid::ProcessWin() {
     winLabel_.SetScale(0.0f);
     if (auto* t = WinMessage->GetText()) t->SetVisible(true);
     if (auto* s = WinMessage->GetSprite()) s->SetVisible(true);
-    for (platform::SceneObject* copy : WinMessage->Children()) {
-      if (auto* t = copy->GetText()) t->SetVisible(true);
+    for (platform::SceneObject* child : WinMessage->Children()) {
+      if (auto* t = child->GetText()) t->SetVisible(true);
+      if (auto* s = child->GetSprite()) s->SetVisible(true);
     }
   }
   if (RecordSolvedLevel(Prefs(), ApplicationModel::LevelID)) IncrementSolvedLevelCount();

@@ -26,6 +26,10 @@ void Grid::CreateThumbnail() {
   sprite.SetSprite(platform::MakeSprite(ThumbnailTexture, {0.5f, 0.5f},
                                         static_cast<float>(std::max(W(), H())), "thumbnail"));
   sprite.SetOrder(4);
+  // The frame takes the bold grid lines' colour, so it reads as part of the board.
+  if (platform::SceneObject* frame = Thumbnail->FindChild("Frame")) {
+    if (frame->GetSprite() != nullptr) frame->GetSprite()->SetColor(BoldLineColor);
+  }
   MinMetaX = std::max(MinMetaX, static_cast<float>(LongestMeta));
   MinMetaY = std::max(MinMetaY, static_cast<float>(TallestMeta));
   float mx = MinMetaX, my = MinMetaY;

@@ -11,7 +11,14 @@ void ScaledLabel::Bind(platform::SceneObject* label) {
   if (label == nullptr) return;
   if (const platform::TextRenderer* t = label->GetText()) baseSize_ = t->Size();
   const float objectScale = label->LocalScale().y;
+  pictures_ = 0;
   for (platform::SceneObject* child : label->Children()) {
+    if (child->GetText() == nullptr && child->GetSprite() != nullptr && pictures_ < kMaxCopies) {
+      picture_[pictures_] = child;
+      pictureScale_[pictures_] = child->LocalScale();
+      ++pictures_;
+      continue;
+    }
     if (copies_ >= kMaxCopies || child->GetText() == nullptr) continue;
     copy_[copies_] = child;
     copySize_[copies_] = child->GetText()->Size();
@@ -29,6 +36,10 @@ void ScaledLabel::SetScale(float scale) {
   for (int i = 0; i < copies_; ++i) {
     copy_[i]->GetText()->SetSize(copySize_[i] * scale);
     copy_[i]->SetLocalPosition(copyOffset_[i] * scale);
+  }
+  for (int i = 0; i < pictures_; ++i) {
+    const platform::Vec3 b = pictureScale_[i];
+    picture_[i]->SetLocalScale({b.x * scale, b.y * scale, b.z});
   }
 }
 

@@ -29,6 +29,10 @@ class ScaledLabel {
   std::array<platform::SceneObject*, kMaxCopies> copy_{};
   std::array<float, kMaxCopies> copySize_{};
   std::array<platform::Vec3, kMaxCopies> copyOffset_{};
+  // Pictures under the label (a glow behind it) scale with it by their object scale.
+  int pictures_ = 0;
+  std::array<platform::SceneObject*, kMaxCopies> picture_{};
+  std::array<platform::Vec3, kMaxCopies> pictureScale_{};
   float scale_ = 1.0f;
 };
 
