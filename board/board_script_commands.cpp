@@ -29,11 +29,10 @@ Grid* FindGrid(ScriptContext& c, std::string& error) {
 }
 
 // The screen pixel at the centre of a cell.
-platform::Vec2 CellCentre(ScriptContext& c, const Grid& grid, const Tile& tile) {
+platform::Vec2 CellCentre(ScriptContext& c, const Tile& tile) {
   const platform::SceneObject& o = tile.Object();
   const platform::Vec3 p = o.Position();
   const platform::Vec3 s = o.WorldScale();
-  (void)grid;
   const platform::Vec3 screen =
       c.engine->MainCamera().WorldToScreen({p.x + s.x / 2, p.y - s.y / 2, 0.0f});
   return {screen.x, screen.y};
@@ -51,7 +50,7 @@ std::string Stroke(ScriptContext& c, int c1, int r1, int c2, int r2) {
   }
   const int dc = c2 - c1, dr = r2 - r1;
   const int steps = std::max(std::abs(dc), std::abs(dr));
-  c.backend->Press(CellCentre(c, *grid, *first));
+  c.backend->Press(CellCentre(c, *first));
   for (int k = 0; k <= steps; ++k) {
     // Re-read the board each step: the stroke may have won and left the scene.
     grid = FindGrid(c, error);
@@ -60,7 +59,7 @@ std::string Stroke(ScriptContext& c, int c1, int r1, int c2, int r2) {
     const int row = steps == 0 ? r1 : r1 + (dr * k + (dr >= 0 ? steps / 2 : -steps / 2)) / steps;
     const Tile* tile = grid->TileAt(col, row);
     if (tile == nullptr) break;
-    c.backend->Move(CellCentre(c, *grid, *tile));
+    c.backend->Move(CellCentre(c, *tile));
   }
   c.backend->Release();
   return {};
