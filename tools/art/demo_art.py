@@ -71,15 +71,6 @@ def backdrop(width=16, height=256):
     return width, height, rows
 
 
-def dot(size=128):
-    """A round soft glow, for sparkles behind the picture."""
-    def shade(x, y):
-        r = math.hypot(x - size / 2.0, y - size / 2.0) / (size / 2.0)
-        a = clamp01(1.0 - r)
-        return (1.0, 1.0, 1.0, a * a)
-    return size, size, supersampled(size, size, shade, samples=2)
-
-
 def click_sound(rate=44100, seconds=0.12, seed=7):
     """A short, soft click: a falling two-tone blip over a brief noise tick."""
     rng = random.Random(seed)
@@ -103,7 +94,6 @@ SPRITE_SETTINGS = {
     "button": (button, 100, "bilinear"),
     "shadow": (shadow, 100, "bilinear"),
     "backdrop": (backdrop, 16, "bilinear"),
-    "dot": (dot, 40, "bilinear"),
 }
 
 
