@@ -500,3 +500,66 @@ TEST_F(BoardScene, AClueCompletedAndUndoneWithinAFrameKeepsItsColour) {
 }
 
 }  // namespace
+
+namespace {
+
+struct AreaCase {
+  const char* level;
+  int hideName;
+  // How much further the area reaches below the button row than the row lies below the board
+  // (5x5 boards get 1.6 more; the title's room lifts the bottom by up - taller / 2).
+  float extraBelow;
+  float titleRoom;  // how far above the board the area reaches: up + taller / 2
+};
+
+TEST_F(BoardScene, PortraitFitAreaRoomForButtonsAndTitle) {
+  const std::vector<AreaCase> cases = {
+      {"b5", 1, 1.6f, 0.0f},   {"b5", 0, 1.6f - 0.15f, 0.85f}, {"b10", 1, 0.0f, 0.0f},
+      {"b10", 0, -0.1f, 1.3f}, {"b20", 0, 0.05f, 1.45f},
+  };
+  for (const AreaCase& c : cases) {
+    SCOPED_TRACE(std::string(c.level) + (c.hideName ? " without title" : " with title"));
+    prefs.DeleteAll();
+    prefs.SetInt("SoundsOn", 0);
+    Open(c.level, {{"HideLevelName", c.hideName}});
+    board::Grid& g = Board();
+    // Recompute as the scene start did, so the fill button is where the area was built from.
+    g.AdjustArea(false);
+    const platform::Vec3 bb = g.GridBlackBorder->Position();
+    const platform::Vec3 bbScale = g.GridBlackBorder->LocalScale();
+    const float fillY = g.ButtonFillObject->Position().y;
+    const platform::Vec3 area = g.Area->Position();
+    const platform::Vec3 size = g.Area->LocalScale();
+    const float boardBottom = bb.y - bbScale.y;
+    const float areaBottom = area.y - size.y / 2;
+    const float areaTop = area.y + size.y / 2;
+    const float d = boardBottom - fillY;
+    EXPECT_NEAR((fillY - areaBottom) - d, c.extraBelow, 1e-3);
+    EXPECT_NEAR(areaTop - bb.y, c.titleRoom, 1e-3);
+    EXPECT_NEAR(size.x, bbScale.x + 0.25f, 1e-3);
+  }
+}
+
+TEST_F(BoardScene, LandscapePutsTheToolsInAColumnRightOfTheBoard) {
+  backend->SetScreenSize(1920, 1080);
+  backend->SetOrientation(platform::ScreenOrientation::LandscapeLeft);
+  Open("b10");
+  board::Grid& g = Board();
+  const float right = g.GridBlackBorder->Position().x + g.GridBlackBorder->LocalScale().x;
+  const platform::Vec3 fill = g.ButtonFillObject->Position();
+  const platform::Vec3 x = g.ButtonXObject->Position();
+  const platform::Vec3 undo = g.UndoButtonObject->Position();
+  EXPECT_GT(undo.x, right);
+  EXPECT_EQ(fill.x, x.x);
+  EXPECT_EQ(x.x, undo.x);
+  EXPECT_GT(fill.y, x.y);
+  EXPECT_GT(x.y, undo.y);
+  EXPECT_NEAR(fill.y - x.y, x.y - undo.y, 1e-4);
+  // The back button sits in the screen's bottom-left corner.
+  const platform::Vec3 corner = engine->MainCamera().ScreenToWorld({0, 0, 0});
+  const platform::Bounds back = g.BackButtonBorder->GetSprite()->WorldBounds();
+  EXPECT_NEAR(back.Min().x - corner.x, 0.01f * engine->MainCamera().OrthographicSize(), 1e-3);
+  EXPECT_NEAR(back.Min().y - corner.y, 0.01f * engine->MainCamera().OrthographicSize(), 1e-3);
+}
+
+}  // namespace
