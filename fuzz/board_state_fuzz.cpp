@@ -61,8 +61,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const int side = 5 * (1 + data[0] % 4);
   const std::string_view saved = fuzz::AsText(std::span(data + 1, size - 1));
 
-  fuzz::SceneHarness harness(fuzz::ShippedDataRoot());
+  // One engine for the whole run, as the game has: its resource cache keeps the shipped
+  // pictures decoded, and each input opens the play scene afresh over a reset model.
+  static fuzz::SceneHarness harness(fuzz::ShippedDataRoot());
+  fuzz::ResetApplicationModel();
   fuzz::GameServices& services = harness.Services();
+  services.prefs.DeleteAll();
   services.texts.Set("levels", LevelLine(side));
   services.prefs.SetString(kLevelId, saved);
   fuzz::Expect(board::OpenLevelById(kLevelId), "the fuzz level opens");
@@ -94,5 +98,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
   }
   harness.Play();
+  fuzz::Expect(static_cast<bool>(engine.StartScene(platform::SceneDescription{}, "Empty")),
+               "the play scene ends");
   return 0;
 }

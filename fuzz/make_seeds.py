@@ -170,6 +170,8 @@ def nested(depth):
 
 put("scene", "nesting_at_limit", nested(63))
 put("scene", "nesting_too_deep", nested(70))
+with open(os.path.join(HERE, "..", "data", "scenes", "level1.json"), "rb") as shipped_play:
+    put("scene", "play_shipped", dump(json.load(shipped_play)))
 put("scene", "wrong_shapes", '{"objects":[{"name":1},{"template":"NoSuch"}],"camera":[]}')
 put("scene", "unknown_behaviour", dump({"objects": [{"name": "X", "behaviours": [{"type": "Nope"}]}]}))
 put("scene", "not_json", '{"objects": [')

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <span>
 
+#include "board/level_opening.h"
 #include "fuzz_support.h"
 #include "platform/scene_description.h"
 #include "scene_harness.h"
@@ -17,6 +18,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     return 0;
   }
   fuzz::SceneHarness harness(fuzz::ShippedDataRoot());
+  // An opened level, so a board controller in the file builds a real board.
+  harness.OpenLevel();
   const platform::LoadResult loaded = harness.Engine().StartScene(*parsed.scene, "Fuzz", "fuzz");
   if (!loaded) {
     fuzz::Expect(!loaded.error.empty(), "a scene that cannot be built says why");

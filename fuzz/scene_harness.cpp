@@ -1,6 +1,8 @@
 #include "scene_harness.h"
 
+#include "board/level_opening.h"
 #include "board/register_board_behaviours.h"
+#include "fuzz_support.h"
 #include "platform/services.h"
 
 #ifndef NONOGRAM_FUZZ_DATA_DIR
@@ -40,6 +42,11 @@ SceneHarness::SceneHarness(const std::string& dataRoot)
 SceneHarness::~SceneHarness() {
   engine_.NotifyQuitOrSuspend();
   platform::GetServices().engine = nullptr;
+}
+
+void SceneHarness::OpenLevel() {
+  services_.texts.Set("levels", "harness,1,0,0,0,1,0,1,0,1,0,0,0,1,0,0,0,1,0,1,0,1,0,0,0,1");
+  Expect(board::OpenLevelById("harness"), "the harness level opens");
 }
 
 void SceneHarness::Play() {

@@ -25,6 +25,8 @@ class SceneHarness {
 
   platform::Engine& Engine() { return engine_; }
   GameServices& Services() { return services_; }
+  // Stores a 5x5 level as the original set and opens it as the level select screen would.
+  void OpenLevel();
   // Frames, input and one drawn screen.
   void Play();
 

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <span>
 
+#include "board/level_opening.h"
 #include "fuzz_support.h"
 #include "platform/scene_description.h"
 #include "scene_harness.h"
@@ -16,6 +17,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     return 0;
   }
   fuzz::SceneHarness harness(fuzz::ShippedDataRoot());
+  // An opened level, so a board controller in the file builds a real board.
+  harness.OpenLevel();
   platform::Engine& engine = harness.Engine();
   fuzz::Expect(static_cast<bool>(engine.StartScene(platform::SceneDescription{}, "Fuzz", "fuzz")),
                "an empty scene starts");
