@@ -563,3 +563,28 @@ TEST_F(BoardScene, LandscapePutsTheToolsInAColumnRightOfTheBoard) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(BoardScene, TurningTheDeviceRelaysTheBoardWithinAFrame) {
+  Open("b10");
+  board::Grid& g = Board();
+  const float boardRight = g.GridBlackBorder->Position().x + g.GridBlackBorder->LocalScale().x;
+  const float boardBottom = g.GridBlackBorder->Position().y - g.GridBlackBorder->LocalScale().y;
+  EXPECT_LT(g.ButtonFillObject->Position().y, boardBottom);
+  backend->SetScreenSize(1920, 1080);
+  backend->SetOrientation(platform::ScreenOrientation::LandscapeRight);
+  backend->RunFrames(1);
+  EXPECT_GT(g.ButtonFillObject->Position().x, boardRight);
+  // A forced orientation keeps the layout it started with.
+  prefs.SetInt("ForcePortrait", 1);
+  backend->SetScreenSize(1080, 1920);
+  backend->SetOrientation(platform::ScreenOrientation::Portrait);
+  Open("b10");
+  backend->SetScreenSize(1920, 1080);
+  backend->SetOrientation(platform::ScreenOrientation::LandscapeLeft);
+  backend->RunFrames(1);
+  EXPECT_LT(Board().ButtonFillObject->Position().y, boardBottom);
+}
+
+}  // namespace
