@@ -588,3 +588,21 @@ TEST_F(BoardScene, TurningTheDeviceRelaysTheBoardWithinAFrame) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(BoardScene, APointerThatLeavesAndReturnsContinuesTheStroke) {
+  Open("b5", {{"EasySlide", 0}});
+  PressCell(0, 0);
+  MoveCell(0, 0);
+  MoveCell(1, 0);
+  const platform::Vec2 above = CellCentre(1, 0);
+  MoveWorld({above.x, above.y + 4.0f});
+  MoveCell(2, 0);
+  backend->Release();
+  EXPECT_EQ(Cells().substr(0, 5), "###..");
+  CtrlZ();
+  EXPECT_EQ(Cells(), kEmpty5);
+}
+
+}  // namespace
