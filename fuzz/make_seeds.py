@@ -47,6 +47,14 @@ put("level_pack", "odd_cells", b"\x00" + "\n".join([
 put("level_pack", "pack7_too_few_fields", b"\x07a\nb,c\nd,e,f\n" + level_line("p7", 5, "1,2").encode())
 put("level_pack", "empty", b"\x05")
 
+# --- a level on the play screen: the original set's text, its first level opened
+put("level_board", "plain_10", level_line("b10", 10))
+put("level_board", "other_integers_5", level_line("ints", 5, cell=lambda k: str([2, -1, 0, 1, 99999999999][k % 5])))
+put("level_board", "full_15", level_line("full", 15, cell=lambda k: "1"))
+put("level_board", "empty_20", level_line("none", 20, cell=lambda k: "0") + ",")
+put("level_board", "checker_20", level_line("chk", 20, cell=lambda k: str((k + k // 20) % 2)))
+put("level_board", "bad_then_good", "x,y\n,1,a\n" + level_line("", 5, cell=lambda k: "-0"))
+
 # --- stored progress: TileColor NUL CompletedLevels NUL twelve little-endian ints
 def progress(colour, completed, ints):
     return colour.encode() + b"\0" + completed.encode() + b"\0" + b"".join(

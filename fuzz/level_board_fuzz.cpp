@@ -1,0 +1,44 @@
+// A level resource as it reaches the play screen: the input is the original set's resource
+// text; its first level is opened in the shipped "level1" scene, played with a stroke and
+// Ctrl+Z, drawn, and left. Cells other than 0 and 1 are kept as written by the loader, so the
+// board's clue derivation, judging and thumbnail see them too.
+#include <cstdint>
+#include <span>
+#include <string>
+
+#include "board/grid.h"
+#include "board/level_opening.h"
+#include "fuzz_support.h"
+#include "model/application_model.h"
+#include "scene_harness.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  // One engine for the whole run, as the game has; each input opens the play scene afresh.
+  static fuzz::SceneHarness harness(fuzz::ShippedDataRoot());
+  fuzz::ResetApplicationModel();
+  fuzz::GameServices& services = harness.Services();
+  services.prefs.DeleteAll();
+  services.texts.Set("levels", std::string(fuzz::AsText(std::span(data, size))));
+
+  model::ApplicationModel::LoadLevels();
+  const model::LevelPackData& pack = model::ApplicationModel::OriginalPack;
+  std::string id;
+  bool found = false;
+  for (const model::PageMap* pages :
+       {&pack.Levels5x5, &pack.Levels10x10, &pack.Levels15x15, &pack.Levels20x20}) {
+    if (!found && !pages->empty()) {
+      id = pages->begin()->second.front().ID;
+      found = true;
+    }
+  }
+  if (!found) return 0;
+  fuzz::Expect(board::OpenLevelById(id), "a loaded level opens by its ID");
+
+  platform::Engine& engine = harness.Engine();
+  fuzz::Expect(static_cast<bool>(engine.StartScene("level1")), "the shipped play scene loads");
+  harness.Play();
+  engine.NotifyQuitOrSuspend();
+  fuzz::Expect(static_cast<bool>(engine.StartScene(platform::SceneDescription{}, "Empty")),
+               "the play scene ends");
+  return 0;
+}
