@@ -9,6 +9,7 @@
 #include "platform/engine.h"
 #include "platform/png_io.h"
 #include "platform/sdl/audio_output.h"
+#include "platform/sdl/desktop_environment.h"
 #include "platform/sdl/frame_pacer.h"
 #include "platform/sdl/gpu_renderer.h"
 #include "platform/sdl/input_translator.h"
@@ -293,8 +294,10 @@ int DesktopLoop::Run() {
 
 }  // namespace
 
-int RunDesktop(Engine& engine, const DesktopOptions& options) {
+int RunDesktop(Engine& engine, const DesktopOptions& given) {
   Log& log = engine.GetLog();
+  DesktopOptions options = given;
+  ApplyEnvironment(options, log);
   // SIGINT and SIGTERM are ours (QuitSignals), so the game is told before the end.
   SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
   SdlVideo video;

@@ -37,7 +37,8 @@ struct DesktopOptions {
   std::string renderDriver;
   bool sound = true;
 
-  // For tests and tools: after frame `shotAfterFrames` (0: never) is drawn, it is read back
+  // For tests and tools (a started binary reads them from the environment, see
+  // desktop_environment.h): after frame `shotAfterFrames` (0: never) is drawn, it is read back
   // into the PNG file `shotPath` and the window quits.
   std::uint64_t shotAfterFrames = 0;
   std::string shotPath;

@@ -27,10 +27,8 @@ namespace fs = std::filesystem;
 
 constexpr int kWidth = 540;
 constexpr int kHeight = 960;
-// The GPU path rasterises edges and blends with its own rounding; a real difference (a missing
-// sprite, a wrong tint, flipped text) changes far more pixels than this.
-constexpr int kChannelTolerance = 24;
-constexpr double kMaxDifferingShare = 0.01;
+using sdl_test::kChannelTolerance;
+using sdl_test::kMaxDifferingShare;
 
 class DesktopWindow : public testing::Test {
  protected:

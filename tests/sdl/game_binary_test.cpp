@@ -10,11 +10,17 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <ostream>
 #include <sstream>
 #include <string>
 #include <thread>
 
+#include "app/register_behaviours.h"
+#include "image_difference.h"
+#include "platform/engine.h"
+#include "platform/log.h"
+#include "platform/png_io.h"
 #include "virtual_display.h"
 
 namespace {
@@ -127,5 +133,45 @@ INSTANTIATE_TEST_SUITE_P(Signals, GameBinary,
                          [](const testing::TestParamInfo<SignalCase>& info) {
                            return info.param.name;
                          });
+
+// The README's play command with the test hooks from the environment: the default window
+// (720×1280), the button tapped in frame 2 and frame 4 read back, which is the state of the
+// headless golden "demo_pressed" (one frame, then a tap).
+TEST(GameBinaryShot, MatchesTheHeadlessGoldenOfThePressedButton) {
+  ASSERT_TRUE(sdl_test::OpenDisplayForTheProgram()) << SDL_GetError();
+  const fs::path dir = fs::path(testing::TempDir()) / "sdl_binary_shot";
+  fs::create_directories(dir);
+  const fs::path shot = dir / "window.png";
+  fs::remove(shot);
+
+  platform::MemoryLog log;
+  platform::Engine engine(NONOGRAM_DATA_DIR, log, 1);
+  app::RegisterBehaviours(engine.Behaviours());
+  engine.MainCamera().SetScreenSize(720, 1280);
+  ASSERT_TRUE(engine.StartScene("Demo"));
+  const platform::SceneObject* button = engine.Find("PlayButton");
+  ASSERT_NE(button, nullptr);
+  const platform::Vec3 at = engine.MainCamera().WorldToScreen(button->Position());
+
+  const std::string command =
+      "NONOGRAM_DESKTOP_SHOT=4:'" + shot.string() +
+      "' NONOGRAM_DESKTOP_TAP=2:" + std::to_string(at.x) + ":" + std::to_string(at.y) +
+      " NONOGRAM_DESKTOP_FIXED_STEP=1 ASAN_OPTIONS=detect_leaks=0 '" NONOGRAM_BINARY
+      "' --scene Demo --prefs '" +
+      (dir / "prefs.sqlite3").string() + "'";
+  ASSERT_EQ(std::system(command.c_str()), 0) << command;
+
+  std::string error;
+  std::unique_ptr<platform::Picture> window = platform::ReadPng(shot.string(), &error);
+  ASSERT_TRUE(window) << error;
+  std::unique_ptr<platform::Picture> golden = platform::ReadPng(NONOGRAM_GOLDEN_PRESSED, &error);
+  ASSERT_TRUE(golden) << error;
+  const sdl_test::ImageDifference d =
+      sdl_test::Difference(*window, *golden, sdl_test::kChannelTolerance);
+  ASSERT_TRUE(d.sameSize) << window->Width() << "x" << window->Height();
+  EXPECT_LE(static_cast<double>(d.differing) / static_cast<double>(golden->Pixels().size()),
+            sdl_test::kMaxDifferingShare)
+      << d.differing << " pixels differ; the window's frame is " << shot;
+}
 
 }  // namespace

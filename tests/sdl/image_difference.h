@@ -8,6 +8,12 @@
 
 namespace sdl_test {
 
+// How far the window's frame may be from the software renderer's picture of the same state.
+// The window rasterises edges and blends with its own rounding; a real difference (a missing
+// sprite, a wrong tint, flipped text) changes far more pixels than this.
+inline constexpr int kChannelTolerance = 24;
+inline constexpr double kMaxDifferingShare = 0.01;
+
 // Pixels whose colour channels differ by more than a tolerance, and the largest difference.
 struct ImageDifference {
   bool sameSize = false;
