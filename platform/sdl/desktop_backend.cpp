@@ -80,10 +80,11 @@ int RefreshRate(SDL_Window* window) {
 
 class DesktopLoop {
  public:
-  DesktopLoop(Engine& engine, const DesktopOptions& options, SDL_Window* window,
-              SDL_Renderer* renderer, text::FontLibrary* fonts)
+  DesktopLoop(Engine& engine, const DesktopOptions& options, const QuitSignals& signals,
+              SDL_Window* window, SDL_Renderer* renderer, text::FontLibrary* fonts)
       : engine_(engine),
         options_(options),
+        signals_(signals),
         window_(window),
         renderer_(renderer),
         drawing_(renderer, fonts),
@@ -103,12 +104,12 @@ class DesktopLoop {
 
   Engine& engine_;
   const DesktopOptions& options_;
+  const QuitSignals& signals_;
   SDL_Window* window_;
   SDL_Renderer* renderer_;
   GpuRenderer drawing_;
   std::unique_ptr<AudioOutput> audio_;
   InputTranslator input_;
-  QuitSignals signals_;
 
   std::uint64_t frame_ = 0;  // frames run so far
   bool quit_ = false;
@@ -295,6 +296,8 @@ int DesktopLoop::Run() {
 }  // namespace
 
 int RunDesktop(Engine& engine, const DesktopOptions& given) {
+  // From the start: a signal while the window opens still ends the run through the loop.
+  const QuitSignals signals;
   Log& log = engine.GetLog();
   DesktopOptions options = given;
   ApplyEnvironment(options, log);
@@ -332,7 +335,7 @@ int RunDesktop(Engine& engine, const DesktopOptions& given) {
   }
 
   // The loop owns the textures and the audio device: it ends before the renderer and SDL.
-  DesktopLoop loop(engine, options, window.get(), renderer.get(), fonts);
+  DesktopLoop loop(engine, options, signals, window.get(), renderer.get(), fonts);
   return loop.Run();
 }
 

@@ -28,8 +28,8 @@ namespace {
 namespace fs = std::filesystem;
 using namespace std::chrono_literals;
 
-// Whether `pid` has its own handler for `signal` (the quit handlers of the desktop loop are
-// installed once the window is up), from the caught-signal mask the kernel publishes.
+// Whether `pid` has its own handler for `signal` (the desktop run installs its quit handlers
+// first thing), from the caught-signal mask the kernel publishes.
 bool Catches(pid_t pid, int signal) {
   std::ifstream status("/proc/" + std::to_string(pid) + "/status");
   std::string line;
@@ -108,9 +108,10 @@ TEST_P(GameBinary, OpensTheWindowAndQuitsCleanlyOnASignal) {
   if (!ready) {
     kill(child, SIGKILL);
     waitpid(child, &status, 0);
-    FAIL() << "the window did not come up";
+    FAIL() << "the desktop run did not start";
   }
-  // A few frames in the window before the signal.
+  // The window opens and runs a few frames before the signal; a window that cannot open
+  // ends the run with exit code 1.
   std::this_thread::sleep_for(200ms);
   kill(child, GetParam().signal);
 
