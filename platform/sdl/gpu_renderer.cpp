@@ -163,7 +163,9 @@ void GpuRenderer::Submit(SDL_Texture* texture, Vec2 (&screen)[4], Vec2 (&uv)[4],
       SDL_QueryTexture(texture, nullptr, nullptr, &tw, &th) == 0) {
     Vec2 wideScreen[4] = {screen[0], screen[1], screen[2], screen[3]};
     Vec2 wideUv[4] = {uv[0], uv[1], uv[2], uv[3]};
-    if (WidenToWholeTexels(wideScreen, wideUv, tw, th)) {
+    const bool widened = WidenToWholeTexels(wideScreen, wideUv, tw, th) &&
+                         (wideScreen[0] != screen[0] || wideScreen[2] != screen[2]);
+    if (widened) {
       for (int i = 0; i < 4; ++i) {
         screen[i] = wideScreen[i];
         uv[i] = wideUv[i];
