@@ -308,10 +308,16 @@ int RunDesktop(Engine& engine, const DesktopOptions& given) {
     log.Write(std::string("cannot start the desktop window: ") + SDL_GetError());
     return 1;
   }
-  const int width = options.width > 0 ? options.width : DesktopOptions{}.width;
-  const int height = options.height > 0 ? options.height : DesktopOptions{}.height;
+  WindowSize size{options.width > 0 ? options.width : DesktopOptions{}.width,
+                  options.height > 0 ? options.height : DesktopOptions{}.height};
+  // A window taller than the screen would hide the bottom of the game. A run that reads a
+  // frame back keeps the asked size, so its picture compares with references of that size.
+  SDL_Rect usable{};
+  if (options.shotAfterFrames == 0 && SDL_GetDisplayUsableBounds(0, &usable) == 0) {
+    size = FitToUsableArea(size, {usable.w, usable.h});
+  }
   WindowPtr window(SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED,
-                                    SDL_WINDOWPOS_CENTERED, width, height,
+                                    SDL_WINDOWPOS_CENTERED, size.width, size.height,
                                     SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
   if (!window) {
     log.Write(std::string("cannot open the desktop window: ") + SDL_GetError());

@@ -24,7 +24,9 @@ struct SyntheticTap {
 };
 
 struct DesktopOptions {
-  int width = 720;  // window size in window coordinates
+  // Window size in window coordinates, scaled down as a whole when the display is smaller
+  // (except for runs that read a frame back).
+  int width = 720;
   int height = 1280;
   std::string title = "Nonogram";
 

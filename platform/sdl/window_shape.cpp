@@ -1,5 +1,7 @@
 #include "platform/sdl/window_shape.h"
 
+#include <algorithm>
+
 namespace platform::sdl {
 
 namespace {
@@ -30,6 +32,23 @@ WindowSize ShapeForRequest(const Device& device, WindowSize current) {
   if (portrait && !portraitAllowed && landscapeAllowed) return turned;
   if (!portrait && !landscapeAllowed && portraitAllowed) return turned;
   return current;
+}
+
+WindowSize FitToUsableArea(WindowSize wanted, WindowSize usable) {
+  if (usable.width <= 0 || usable.height <= 0 || wanted.width <= 0 || wanted.height <= 0) {
+    return wanted;
+  }
+  if (wanted.width <= usable.width && wanted.height <= usable.height) return wanted;
+  const double scale = std::min(static_cast<double>(usable.width) / wanted.width,
+                                static_cast<double>(usable.height) / wanted.height);
+  WindowSize fitted{static_cast<int>(wanted.width * scale),
+                    static_cast<int>(wanted.height * scale)};
+  fitted.width = std::max(fitted.width, 1);
+  fitted.height = std::max(fitted.height, 1);
+  // Rounding must not make a tall window square or wide.
+  if (wanted.height > wanted.width && fitted.height <= fitted.width)
+    fitted.width = fitted.height - 1;
+  return fitted;
 }
 
 }  // namespace platform::sdl

@@ -19,4 +19,9 @@ ScreenOrientation OrientationOfShape(int width, int height);
 // window turned on its side; otherwise the size as it is.
 WindowSize ShapeForRequest(const Device& device, WindowSize current);
 
+// The window size to open: `wanted` as it is when it fits in `usable` (the display's area
+// free of panels), otherwise scaled down as a whole, keeping its shape and so its orientation.
+// An unknown usable area (0 or less) leaves `wanted` as it is.
+WindowSize FitToUsableArea(WindowSize wanted, WindowSize usable);
+
 }  // namespace platform::sdl

@@ -82,4 +82,34 @@ INSTANTIATE_TEST_SUITE_P(
                   kTall}),
     [](const testing::TestParamInfo<ShapeCase>& info) { return info.param.name; });
 
+struct FitCase {
+  std::string name;
+  WindowSize wanted;
+  WindowSize usable;
+  WindowSize expected;
+};
+
+void PrintTo(const FitCase& c, std::ostream* os) {
+  *os << c.name;
+}
+
+class WindowFit : public testing::TestWithParam<FitCase> {};
+
+TEST_P(WindowFit, ScalesDownAsAWholeOnlyWhenTooBig) {
+  const FitCase& c = GetParam();
+  const WindowSize fitted = platform::sdl::FitToUsableArea(c.wanted, c.usable);
+  EXPECT_EQ(fitted, c.expected);
+  EXPECT_EQ(OrientationOfShape(fitted.width, fitted.height),
+            OrientationOfShape(c.wanted.width, c.wanted.height));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Displays, WindowFit,
+    testing::Values(FitCase{"Fits", {720, 1280}, {1920, 1400}, {720, 1280}},
+                    FitCase{"TooTallForALaptop", {720, 1280}, {1366, 728}, {409, 728}},
+                    FitCase{"TooWide", {1280, 720}, {1024, 1000}, {1024, 576}},
+                    FitCase{"UnknownDisplay", {720, 1280}, {0, 0}, {720, 1280}},
+                    FitCase{"TinyDisplayStaysTall", {720, 1280}, {3, 2}, {1, 2}}),
+    [](const testing::TestParamInfo<FitCase>& info) { return info.param.name; });
+
 }  // namespace
