@@ -5,14 +5,12 @@
 
 #include "platform/headless/raster.h"
 #include "platform/text/font_library.h"
+#include "platform/text/run_sizing.h"
 #include "platform/text/text_layout.h"
 
 namespace platform::headless {
 
 namespace {
-
-// The size the line height of a font is measured at to turn a line height into an em size.
-constexpr int kReferencePixelSize = 64;
 
 text::Align ToAlign(TextAlignment alignment) {
   switch (alignment) {
@@ -118,27 +116,14 @@ void SoftwareRenderer::AddQuad(const Camera& camera, const RenderQuad& quad) {
 
 void SoftwareRenderer::AddText(const Camera& camera, const RenderText& run) {
   if (fonts_ == nullptr || run.text.empty() || run.color.a <= 0.0f) return;
-  // Unknown fonts fall back to the default one rather than vanishing.
-  std::string_view font = fonts_->HasFont(run.font) ? run.font : std::string_view{};
-  text::FontLibrary::SizedFont* reference = fonts_->Find(font, kReferencePixelSize);
-  if (reference == nullptr) return;
-  const float lineHeightPerEm =
-      text::FontLibrary::LineHeight(*reference) / static_cast<float>(kReferencePixelSize);
-  if (!(lineHeightPerEm > 0.0f)) return;
+  text::RunSizing sizing;
+  if (!text::SizeRun(*fonts_, run.font, run.size, run.scale, PixelsPerUnit(camera), sizing)) {
+    return;
+  }
+  const float kx = sizing.stretchX;
+  const float ky = sizing.stretchY;
 
-  const float linePixels = std::fabs(run.size) * PixelsPerUnit(camera);
-  const float em = linePixels / lineHeightPerEm;
-  if (!std::isfinite(em) || em < 0.5f) return;
-  const int pixelSize = std::clamp(static_cast<int>(std::lround(em)), 1, text::kMaxPixelSize);
-  // Beyond the largest rasterised size the glyphs are stretched; below it they are drawn 1:1.
-  const float grow = em > static_cast<float>(text::kMaxPixelSize)
-                         ? em / static_cast<float>(text::kMaxPixelSize)
-                         : 1.0f;
-  const float squeeze = run.scale.y != 0.0f ? run.scale.x / run.scale.y : 1.0f;
-  const float kx = grow * squeeze;
-  const float ky = grow;
-
-  const text::TextStyle style{font, pixelSize, ToAlign(run.alignment),
+  const text::TextStyle style{sizing.font, sizing.pixelSize, ToAlign(run.alignment),
                               text::VerticalAnchor::Middle};
   if (!text::LayoutText(*fonts_, style, run.text, glyphs_)) return;
 

@@ -4,14 +4,12 @@
 #include <cmath>
 
 #include "platform/text/font_library.h"
+#include "platform/text/run_sizing.h"
 #include "platform/text/text_layout.h"
 
 namespace platform::sdl {
 
 namespace {
-
-// The pixel size a font's line height is measured at to turn line heights into em sizes.
-constexpr int kMeasuringPixelSize = 64;
 
 text::Align LayoutAlign(TextAlignment alignment) {
   if (alignment == TextAlignment::Left) return text::Align::Left;
@@ -24,25 +22,16 @@ text::Align LayoutAlign(TextAlignment alignment) {
 const std::vector<PlacedGlyph>& TextPlacer::Place(const Camera& camera, const RenderText& run) {
   placed_.clear();
   if (fonts_ == nullptr || run.text.empty() || !(run.color.a > 0.0f)) return placed_;
-  const std::string_view font = fonts_->HasFont(run.font) ? run.font : std::string_view{};
-  text::FontLibrary::SizedFont* measuring = fonts_->Find(font, kMeasuringPixelSize);
-  if (measuring == nullptr) return placed_;
-  const float linePerEm =
-      text::FontLibrary::LineHeight(*measuring) / static_cast<float>(kMeasuringPixelSize);
-  if (!(linePerEm > 0.0f)) return placed_;
-
   const float pixelsPerUnit =
       static_cast<float>(camera.PixelHeight()) / (2.0f * camera.OrthographicSize());
-  const float em = std::fabs(run.size) * pixelsPerUnit / linePerEm;
-  if (!std::isfinite(em) || em < 0.5f) return placed_;
-  const int pixelSize = std::clamp(static_cast<int>(std::lround(em)), 1, text::kMaxPixelSize);
-  const float largest = static_cast<float>(text::kMaxPixelSize);
-  const float stretch = em > largest ? em / largest : 1.0f;
-  const float squeeze = run.scale.y != 0.0f ? run.scale.x / run.scale.y : 1.0f;
-  const float kx = stretch * squeeze;
-  const float ky = stretch;
+  text::RunSizing sizing;
+  if (!text::SizeRun(*fonts_, run.font, run.size, run.scale, pixelsPerUnit, sizing)) {
+    return placed_;
+  }
+  const float kx = sizing.stretchX;
+  const float ky = sizing.stretchY;
 
-  const text::TextStyle style{font, pixelSize, LayoutAlign(run.alignment),
+  const text::TextStyle style{sizing.font, sizing.pixelSize, LayoutAlign(run.alignment),
                               text::VerticalAnchor::Middle};
   if (!text::LayoutText(*fonts_, style, run.text, glyphs_)) return placed_;
 
