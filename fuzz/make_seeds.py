@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
-"""Writes the seed corpus under fuzz/corpus/: a few valid inputs per target and the nasty
-cases each reader must survive. Run from anywhere; existing seeds of the same name are
-replaced, reproducers of findings (files named crash-*, finding-*) are left alone."""
+"""Writes the seed corpus under fuzz/corpus/ (a few valid inputs per target and the nasty
+cases each reader must survive) and the reproducers of open findings under fuzz/findings/.
+Run from anywhere; files of the same name are replaced, other files are left alone."""
 import json
 import os
 import sqlite3
@@ -10,11 +10,10 @@ import tempfile
 import zlib
 
 HERE = os.path.dirname(os.path.abspath(__file__))
-CORPUS = os.path.join(HERE, "corpus")
 
 
-def put(target, name, data):
-    folder = os.path.join(CORPUS, target)
+def put(target, name, data, kind="corpus"):
+    folder = os.path.join(HERE, kind, target)
     os.makedirs(folder, exist_ok=True)
     if isinstance(data, str):
         data = data.encode("utf-8")
@@ -201,7 +200,7 @@ put("template", "no_name", '{"children": []}')
 put("template", "array", "[]")
 
 # --- preference files: small pages keep them small
-def store(name, statements, page_size=512):
+def store(name, statements, page_size=512, target="preference_file", kind="corpus"):
     with tempfile.TemporaryDirectory() as tmp:
         path = os.path.join(tmp, "p.sqlite3")
         db = sqlite3.connect(path)
@@ -213,7 +212,7 @@ def store(name, statements, page_size=512):
         db.execute("VACUUM")
         db.close()
         with open(path, "rb") as f:
-            put("preference_file", name, f.read())
+            put(target, name, f.read(), kind)
 
 
 TABLE = "CREATE TABLE prefs (key TEXT PRIMARY KEY NOT NULL, value NOT NULL)"
@@ -242,8 +241,15 @@ store("duplicate_keys", ["CREATE TABLE prefs (key TEXT, value)",
                          "INSERT INTO prefs VALUES ('LockX', 1)",
                          "INSERT INTO prefs VALUES ('LockX', 'two')",
                          "INSERT INTO prefs VALUES (NULL, 3)"])
-with open(os.path.join(CORPUS, "preference_file", "game_store"), "rb") as f:
+with open(os.path.join(HERE, "corpus", "preference_file", "game_store"), "rb") as f:
     good = f.read()
+# Open findings (see findings/README.md): schema objects in the file that run without end.
+ENDLESS = "WITH RECURSIVE c(x) AS (SELECT 1 UNION ALL SELECT x+1 FROM c)"
+store("view-endless-rows", ["CREATE VIEW prefs AS %s SELECT 'k' AS key, x AS value FROM c" % ENDLESS],
+      kind="findings")
+store("trigger-endless-insert", [TABLE, "CREATE TRIGGER slow BEFORE INSERT ON prefs BEGIN "
+                                 "SELECT count(*) FROM (%s SELECT x FROM c); END" % ENDLESS],
+      kind="findings")
 put("preference_file", "truncated_store", good[:700])
 put("preference_file", "header_only", good[:100])
 put("preference_file", "not_a_database", b"this is not a preference store\n")
