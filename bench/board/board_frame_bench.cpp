@@ -10,7 +10,6 @@
 #include "board/grid.h"
 #include "board/level_opening.h"
 #include "board/register_board_behaviours.h"
-#include "heap_count.h"
 #include "model/application_model.h"
 #include "platform/engine.h"
 #include "platform/headless/headless_backend.h"
@@ -19,6 +18,7 @@
 #include "platform/scene_object.h"
 #include "platform/services.h"
 #include "platform/text_resources.h"
+#include "tests/support/allocation_counter.h"
 
 namespace {
 
@@ -72,14 +72,14 @@ void BM_SteadyStrokeFrame(benchmark::State& state) {
   run.Backend().Press(run.CellScreen(0, 10));
   run.Backend().Move(run.CellScreen(1, 10));
   run.Backend().RunFrames(120);  // let animations and the highlight fade settle
-  const std::size_t before = HeapAllocations();
+  const std::uint64_t before = heap::AllocationCount();
   std::size_t frames = 0;
   for (auto _ : state) {
     run.Backend().RunFrames(1);
     ++frames;
   }
   state.counters["allocs/frame"] =
-      static_cast<double>(HeapAllocations() - before) / static_cast<double>(frames);
+      static_cast<double>(heap::AllocationCount() - before) / static_cast<double>(frames);
 }
 BENCHMARK(BM_SteadyStrokeFrame);
 
@@ -91,7 +91,7 @@ void BM_MovingStrokeFrame(benchmark::State& state) {
   for (int c = 0; c < 20; ++c) cells[c] = run.CellScreen(c, 10);
   run.Backend().Press(cells[0]);
   int c = 0, step = 1;
-  const std::size_t before = HeapAllocations();
+  const std::uint64_t before = heap::AllocationCount();
   std::size_t frames = 0;
   for (auto _ : state) {
     run.Backend().Move(cells[c]);
@@ -100,7 +100,7 @@ void BM_MovingStrokeFrame(benchmark::State& state) {
     ++frames;
   }
   state.counters["allocs/frame"] =
-      static_cast<double>(HeapAllocations() - before) / static_cast<double>(frames);
+      static_cast<double>(heap::AllocationCount() - before) / static_cast<double>(frames);
   state.counters["moves"] = run.Board().MoveCount();
 }
 BENCHMARK(BM_MovingStrokeFrame);
@@ -113,7 +113,7 @@ void BM_SteadyFrameWithSoftwareDrawing(benchmark::State& state) {
   run.Backend().Move(run.CellScreen(1, 10));
   run.Backend().RunFrames(120);
   run.Backend().RenderScreen();
-  const std::size_t before = HeapAllocations();
+  const std::uint64_t before = heap::AllocationCount();
   std::size_t frames = 0;
   for (auto _ : state) {
     run.Backend().RunFrames(1);
@@ -121,7 +121,7 @@ void BM_SteadyFrameWithSoftwareDrawing(benchmark::State& state) {
     ++frames;
   }
   state.counters["allocs/frame"] =
-      static_cast<double>(HeapAllocations() - before) / static_cast<double>(frames);
+      static_cast<double>(heap::AllocationCount() - before) / static_cast<double>(frames);
 }
 BENCHMARK(BM_SteadyFrameWithSoftwareDrawing)->Unit(benchmark::kMillisecond);
 

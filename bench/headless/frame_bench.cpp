@@ -8,13 +8,13 @@
 #include <string>
 #include <vector>
 
-#include "allocation_counter.h"
 #include "app/register_behaviours.h"
 #include "platform/engine.h"
 #include "platform/headless/software_renderer.h"
 #include "platform/log.h"
 #include "platform/sprite.h"
 #include "platform/text/font_library.h"
+#include "tests/support/allocation_counter.h"
 
 namespace {
 
@@ -139,12 +139,12 @@ struct Fixture {
 
 void Run(benchmark::State& state, bool runEngine, bool render) {
   Fixture fixture;
-  const std::uint64_t before = headless_bench::AllocationCount();
+  const std::uint64_t before = heap::AllocationCount();
   for (auto _ : state) {
     fixture.Frame(runEngine, render);
     benchmark::DoNotOptimize(fixture.screen.Pixels().data());
   }
-  const std::uint64_t allocations = headless_bench::AllocationCount() - before;
+  const std::uint64_t allocations = heap::AllocationCount() - before;
   state.counters["allocs_per_frame"] =
       static_cast<double>(allocations) / static_cast<double>(state.iterations());
   state.counters["quads"] = static_cast<double>(fixture.engine.Frame().quads.size());
@@ -190,15 +190,14 @@ void BM_DemoSceneFrame1080x1920(benchmark::State& state) {
     engine.RunFrame(input);
     renderer.Render(engine.Frame(), screen);
   }
-  const std::uint64_t before = headless_bench::AllocationCount();
+  const std::uint64_t before = heap::AllocationCount();
   for (auto _ : state) {
     engine.RunFrame(input);
     renderer.Render(engine.Frame(), screen);
     benchmark::DoNotOptimize(screen.Pixels().data());
   }
-  state.counters["allocs_per_frame"] =
-      static_cast<double>(headless_bench::AllocationCount() - before) /
-      static_cast<double>(state.iterations());
+  state.counters["allocs_per_frame"] = static_cast<double>(heap::AllocationCount() - before) /
+                                       static_cast<double>(state.iterations());
 }
 
 BENCHMARK(BM_EngineFrame)->Unit(benchmark::kMillisecond);

@@ -2,12 +2,12 @@
 
 #include <string>
 
-#include "allocation_counter.h"
 #include "model/application_model.h"
 #include "platform/log.h"
 #include "platform/memory_preference_store.h"
 #include "platform/services.h"
 #include "platform/text_resources.h"
+#include "tests/support/allocation_counter.h"
 
 namespace {
 
@@ -52,9 +52,9 @@ void LoadRepeatedly(benchmark::State& state, platform::MemoryTextResources& reso
   std::size_t levels = 0;
   for (auto _ : state) {
     ApplicationModel::Loaded = false;
-    const std::size_t before = model::bench::AllocationCount();
+    const std::uint64_t before = heap::AllocationCount();
     ApplicationModel::LoadLevels();
-    allocations += model::bench::AllocationCount() - before;
+    allocations += heap::AllocationCount() - before;
     for (int pack = 0; pack < model::kPackCount; ++pack) {
       const auto& p = ApplicationModel::GetPack(static_cast<model::PackType>(pack));
       levels += p.Levels5x5Count + p.Levels10x10Count + p.Levels15x15Count + p.Levels20x20Count;

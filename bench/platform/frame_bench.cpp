@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "alloc_counter.h"
+#include "tests/support/allocation_counter.h"
 
 #include "platform/engine.h"
 #include "platform/log.h"
@@ -44,7 +44,7 @@ class Churn : public Behaviour {
 };
 
 void BM_Frame2000Sprites200Texts(benchmark::State& state) {
-  const std::size_t atStart = bench::AllocationCount();
+  const std::uint64_t atStart = heap::AllocationCount();
   MemoryLog log;
   Engine engine("/nonexistent", log);
   std::vector<std::shared_ptr<const Sprite>> sprites;
@@ -80,13 +80,13 @@ void BM_Frame2000Sprites200Texts(benchmark::State& state) {
   for (int i = 0; i < 3; ++i) engine.RunFrame(input);  // warm-up: lists reach their size
 
   HitBuffer hits;
-  std::size_t before = bench::AllocationCount();
+  std::uint64_t before = heap::AllocationCount();
   for (auto _ : state) {
     engine.RunFrame(input);
     benchmark::DoNotOptimize(engine.OverlapPoint({1.0f, 1.0f}, hits));
     benchmark::DoNotOptimize(engine.Frame().commands.data());
   }
-  std::size_t allocations = bench::AllocationCount() - before;
+  std::uint64_t allocations = heap::AllocationCount() - before;
   state.counters["allocs_per_frame"] =
       static_cast<double>(allocations) / static_cast<double>(state.iterations());
   // Shows the counter is live: building the scene allocates plenty.

@@ -1,13 +1,11 @@
 // A steady frame of the desktop backend's own work allocates nothing: input translation,
-// drawing the render list (texture lookups, text placement) and mixing. This program replaces
-// the global operator new to count allocations, so it is a program of its own.
+// drawing the render list (texture lookups, text placement) and mixing. It counts allocations
+// through a replaced global operator new, so it is a program of its own.
 #include <SDL.h>
 #include <gtest/gtest.h>
 
-#include <atomic>
-#include <cstdlib>
+#include <cstdint>
 #include <memory>
-#include <new>
 #include <string>
 #include <vector>
 
@@ -16,33 +14,7 @@
 #include "platform/sdl/input_translator.h"
 #include "platform/sdl/sound_mixer.h"
 #include "platform/text/font_library.h"
-
-namespace {
-std::atomic<long> gAllocations{0};
-}  // namespace
-
-void* operator new(std::size_t size) {
-  ++gAllocations;
-  if (void* p = std::malloc(size == 0 ? 1 : size)) return p;
-  throw std::bad_alloc();
-}
-void* operator new[](std::size_t size) {
-  ++gAllocations;
-  if (void* p = std::malloc(size == 0 ? 1 : size)) return p;
-  throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept {
-  std::free(p);
-}
-void operator delete[](void* p) noexcept {
-  std::free(p);
-}
-void operator delete(void* p, std::size_t) noexcept {
-  std::free(p);
-}
-void operator delete[](void* p, std::size_t) noexcept {
-  std::free(p);
-}
+#include "tests/support/allocation_counter.h"
 
 namespace {
 
@@ -121,9 +93,9 @@ TEST(SteadyFrame, TranslatesDrawsAndMixesWithoutAllocating) {
       mixer.ReleaseFinished();
     };
     for (int i = 0; i < 5; ++i) frame(i);  // textures uploaded, glyphs rasterised
-    const long before = gAllocations.load();
+    const std::uint64_t before = heap::AllocationCount();
     for (int i = 5; i < 65; ++i) frame(i);
-    EXPECT_EQ(gAllocations.load() - before, 0);
+    EXPECT_EQ(heap::AllocationCount() - before, 0u);
   }
   SDL_DestroyRenderer(renderer);
   SDL_FreeSurface(surface);

@@ -3,36 +3,11 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <new>
+#include <cstdint>
 #include <vector>
 
 #include "solver/line_solver.h"
-
-namespace {
-thread_local long allocations = 0;
-}  // namespace
-
-void* operator new(std::size_t size) {
-  ++allocations;
-  if (void* p = std::malloc(size ? size : 1)) return p;
-  throw std::bad_alloc();
-}
-void* operator new[](std::size_t size) {
-  return ::operator new(size);
-}
-void operator delete(void* p) noexcept {
-  std::free(p);
-}
-void operator delete[](void* p) noexcept {
-  std::free(p);
-}
-void operator delete(void* p, std::size_t) noexcept {
-  std::free(p);
-}
-void operator delete[](void* p, std::size_t) noexcept {
-  std::free(p);
-}
+#include "tests/support/allocation_counter.h"
 
 namespace solver {
 namespace {
@@ -43,14 +18,14 @@ TEST(LineSolverAllocationTest, SolvesWithoutAllocating) {
   const std::vector<int> int_runs = {3, 1, 4, 1, 5};
   std::vector<Cell> line(20, Cell::Unknown);
   line[2] = Cell::Filled;
-  const long before = allocations;
+  const std::uint64_t before = heap::AllocationCount();
   for (int i = 0; i < 100; ++i) {
     LineCells cells{std::uint64_t{1} << 2, std::uint64_t{1} << 19};
     ASSERT_TRUE(solver.Solve(runs, 20, cells));
     std::vector<Cell>& same = line;
     ASSERT_TRUE(solver.Solve(int_runs, same));
   }
-  EXPECT_EQ(allocations - before, 0);
+  EXPECT_EQ(heap::AllocationCount() - before, 0u);
 }
 
 }  // namespace

@@ -1,45 +1,13 @@
 // Laying out text a frame has already shown must not touch the heap.
 #include <gtest/gtest.h>
 
-#include <atomic>
-#include <cstdlib>
-#include <new>
+#include <cstdint>
 #include <string>
 #include <vector>
 
 #include "platform/text/text_layout.h"
 #include "shipped_fonts.h"
-
-namespace {
-
-std::atomic<long> allocations{0};
-
-void* Allocate(std::size_t size) {
-  ++allocations;
-  if (void* p = std::malloc(size == 0 ? 1 : size)) return p;
-  throw std::bad_alloc();
-}
-
-}  // namespace
-
-void* operator new(std::size_t size) {
-  return Allocate(size);
-}
-void* operator new[](std::size_t size) {
-  return Allocate(size);
-}
-void operator delete(void* p) noexcept {
-  std::free(p);
-}
-void operator delete[](void* p) noexcept {
-  std::free(p);
-}
-void operator delete(void* p, std::size_t) noexcept {
-  std::free(p);
-}
-void operator delete[](void* p, std::size_t) noexcept {
-  std::free(p);
-}
+#include "tests/support/allocation_counter.h"
 
 namespace {
 
@@ -71,10 +39,10 @@ TEST(TextLayoutAllocation, SecondLayoutIsIdenticalAndAllocatesNothing) {
     const std::vector<GlyphQuad> first = quads;
     TextMetrics metrics;
 
-    const long before = allocations.load();
+    const std::uint64_t before = heap::AllocationCount();
     const bool laidOut = LayoutText(fonts, c.style, c.text, quads, &metrics);
     const bool measured = MeasureText(fonts, c.style, c.text, metrics);
-    const long used = allocations.load() - before;
+    const std::uint64_t used = heap::AllocationCount() - before;
 
     EXPECT_TRUE(laidOut);
     EXPECT_TRUE(measured);
@@ -82,17 +50,18 @@ TEST(TextLayoutAllocation, SecondLayoutIsIdenticalAndAllocatesNothing) {
     EXPECT_EQ(quads, first);
   }
   // A frame that draws all of them again, into the one reused buffer.
-  const long before = allocations.load();
+  const std::uint64_t before = heap::AllocationCount();
   for (const Case& c : cases) LayoutText(fonts, c.style, c.text, quads);
-  EXPECT_EQ(allocations.load() - before, 0);
+  EXPECT_EQ(heap::AllocationCount() - before, 0u);
 }
 
 TEST(TextLayoutAllocation, CountingWorks) {
   // Guards the test above against an operator new that is not actually replaced.
-  const long before = allocations.load();
-  auto* p = new std::vector<int>(100);
-  delete p;
-  EXPECT_GE(allocations.load() - before, 2);
+  const std::uint64_t before = heap::AllocationCount();
+  // A direct call: unlike a new-expression, the compiler may not elide it.
+  void* p = ::operator new(64);
+  ::operator delete(p);
+  EXPECT_EQ(heap::AllocationCount() - before, 1u);
 }
 
 }  // namespace

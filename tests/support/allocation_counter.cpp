@@ -1,6 +1,7 @@
-// Replaces the global allocation functions of the benchmark binary to count every heap
-// allocation, so a benchmark can report how many a steady frame makes.
-#include "allocation_counter.h"
+// Replaces the global allocation functions to count every heap allocation, so benchmarks and
+// allocation tests can tell how many a steady frame or a hot loop makes. Kept out of line so
+// the compiler cannot see through the malloc/free pairing.
+#include "tests/support/allocation_counter.h"
 
 #include <atomic>
 #include <cstdlib>
@@ -24,11 +25,11 @@ void* AllocateAligned(std::size_t size, std::align_val_t alignment) {
 }
 }  // namespace
 
-namespace headless_bench {
+namespace heap {
 std::uint64_t AllocationCount() {
   return g_allocations.load(std::memory_order_relaxed);
 }
-}  // namespace headless_bench
+}  // namespace heap
 
 void* operator new(std::size_t size) {
   return Allocate(size);

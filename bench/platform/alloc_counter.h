@@ -1,8 +1,0 @@
-#pragma once
-
-#include <cstddef>
-
-namespace bench {
-// Heap allocations made through operator new since the program started.
-std::size_t AllocationCount();
-}  // namespace bench
