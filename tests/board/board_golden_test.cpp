@@ -3,7 +3,6 @@
 // committing them.
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <ostream>
@@ -12,6 +11,7 @@
 
 #include "app/application.h"
 #include "platform/png_io.h"
+#include "tests/support/image_compare.h"
 
 namespace {
 
@@ -59,17 +59,11 @@ TEST_P(BoardGolden, MatchesTheCommittedPicture) {
   ASSERT_TRUE(actual) << error;
   auto golden = platform::ReadPng(goldenPath.string(), &error);
   ASSERT_TRUE(golden) << error;
-  ASSERT_EQ(actual->Width(), golden->Width());
-  ASSERT_EQ(actual->Height(), golden->Height());
-  long differing = 0;
-  for (std::size_t i = 0; i < actual->Pixels().size(); ++i) {
-    const platform::Color32 p = actual->Pixels()[i], q = golden->Pixels()[i];
-    const int d = std::max(
-        {std::abs(p.r - q.r), std::abs(p.g - q.g), std::abs(p.b - q.b), std::abs(p.a - q.a)});
-    if (d > kChannelTolerance) ++differing;
-  }
-  const double share =
-      static_cast<double>(differing) / static_cast<double>(actual->Pixels().size());
+  const image_compare::ImageDifference d =
+      image_compare::CompareImages(*actual, *golden, kChannelTolerance);
+  ASSERT_TRUE(d.sameSize) << "size differs from the golden; see " << actualPath;
+  const double share = d.Share();
+  const long differing = d.differing;
   EXPECT_LE(share, kMaxDifferingShare) << differing << " pixels differ; see " << actualPath;
 }
 

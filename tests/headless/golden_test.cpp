@@ -10,8 +10,8 @@
 #include <vector>
 
 #include "app/application.h"
-#include "image_compare.h"
 #include "platform/png_io.h"
+#include "tests/support/image_compare.h"
 
 namespace {
 
@@ -56,8 +56,8 @@ TEST_P(GoldenScreenshot, MatchesTheCommittedPicture) {
   ASSERT_TRUE(actual) << error;
   std::unique_ptr<platform::Picture> golden = platform::ReadPng(goldenPath.string(), &error);
   ASSERT_TRUE(golden) << error;
-  const headless_test::ImageDifference d =
-      headless_test::CompareImages(*actual, *golden, kChannelTolerance);
+  const image_compare::ImageDifference d =
+      image_compare::CompareImages(*actual, *golden, kChannelTolerance);
   ASSERT_TRUE(d.sameSize) << actual->Width() << "x" << actual->Height() << " vs golden "
                           << golden->Width() << "x" << golden->Height();
   const double share =

@@ -135,7 +135,8 @@ TEST_P(DesktopWindowTap, DrawsWhatTheSoftwareRendererDraws) {
   std::unique_ptr<platform::Picture> window = platform::ReadPng(shotPath.string(), &error);
   ASSERT_TRUE(window) << error;
   const platform::Picture reference = HeadlessPicture(c.tapFrame, c.shotFrame, tap);
-  const sdl_test::ImageDifference d = sdl_test::Difference(*window, reference, kChannelTolerance);
+  const image_compare::ImageDifference d =
+      sdl_test::Difference(*window, reference, kChannelTolerance);
   ASSERT_TRUE(d.sameSize) << window->Width() << "x" << window->Height() << " vs " << kWidth << "x"
                           << kHeight;
   const double share =

@@ -167,7 +167,7 @@ TEST(GameBinaryShot, MatchesTheHeadlessGoldenOfThePressedButton) {
   ASSERT_TRUE(window) << error;
   std::unique_ptr<platform::Picture> golden = platform::ReadPng(NONOGRAM_GOLDEN_PRESSED, &error);
   ASSERT_TRUE(golden) << error;
-  const sdl_test::ImageDifference d =
+  const image_compare::ImageDifference d =
       sdl_test::Difference(*window, *golden, sdl_test::kChannelTolerance);
   ASSERT_TRUE(d.sameSize) << window->Width() << "x" << window->Height();
   EXPECT_LE(static_cast<double>(d.differing) / static_cast<double>(golden->Pixels().size()),

@@ -133,7 +133,7 @@ TEST_P(DrawsLikeTheSoftwareRenderer, WithinRounding) {
   const Picture drawn = Draw(list);
   const Picture reference = Reference(list);
   constexpr int kTolerance = 3;
-  const sdl_test::ImageDifference d = sdl_test::Difference(drawn, reference, kTolerance);
+  const image_compare::ImageDifference d = sdl_test::Difference(drawn, reference, kTolerance);
   ASSERT_TRUE(d.sameSize);
   EXPECT_LE(static_cast<double>(d.differing) / (kWidth * kHeight), GetParam().maxDifferingShare)
       << d.differing << " pixels differ, by up to " << d.largest;

@@ -1,10 +1,7 @@
 #pragma once
 
-#include <algorithm>
-#include <cstdint>
-#include <cstdlib>
-
 #include "platform/picture.h"
+#include "tests/support/image_compare.h"
 
 namespace sdl_test {
 
@@ -14,42 +11,15 @@ namespace sdl_test {
 inline constexpr int kChannelTolerance = 24;
 inline constexpr double kMaxDifferingShare = 0.01;
 
-// Pixels whose colour channels differ by more than a tolerance, and the largest difference.
-struct ImageDifference {
-  bool sameSize = false;
-  long differing = 0;
-  int largest = 0;
-};
-
-inline ImageDifference Difference(const platform::Picture& a, const platform::Picture& b,
-                                  int tolerance) {
-  ImageDifference d;
-  d.sameSize = a.Width() == b.Width() && a.Height() == b.Height();
-  if (!d.sameSize) return d;
-  for (std::size_t i = 0; i < a.Pixels().size(); ++i) {
-    const platform::Color32 p = a.Pixels()[i];
-    const platform::Color32 q = b.Pixels()[i];
-    const int diff = std::max({std::abs(p.r - q.r), std::abs(p.g - q.g), std::abs(p.b - q.b)});
-    d.largest = std::max(d.largest, diff);
-    if (diff > tolerance) ++d.differing;
-  }
-  return d;
+// The window's alpha means nothing, so only colour is compared.
+inline image_compare::ImageDifference Difference(const platform::Picture& a,
+                                                 const platform::Picture& b, int tolerance) {
+  return image_compare::CompareImages(a, b, tolerance, image_compare::Channels::Colour);
 }
 
-// White where the pictures differ by more than the tolerance, black elsewhere, for a person
-// looking into a failure.
 inline platform::Picture DifferenceMask(const platform::Picture& a, const platform::Picture& b,
                                         int tolerance) {
-  platform::Picture mask(a.Width(), a.Height());
-  if (a.Width() != b.Width() || a.Height() != b.Height()) return mask;
-  for (std::size_t i = 0; i < a.Pixels().size(); ++i) {
-    const platform::Color32 p = a.Pixels()[i];
-    const platform::Color32 q = b.Pixels()[i];
-    const int diff = std::max({std::abs(p.r - q.r), std::abs(p.g - q.g), std::abs(p.b - q.b)});
-    const std::uint8_t v = diff > tolerance ? 255 : 0;
-    mask.MutablePixels()[i] = {v, v, v, 255};
-  }
-  return mask;
+  return image_compare::DifferenceMask(a, b, tolerance, image_compare::Channels::Colour);
 }
 
 }  // namespace sdl_test
