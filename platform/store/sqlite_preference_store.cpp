@@ -167,6 +167,30 @@ bool SqlitePreferenceStore::TryOpen(std::string& error, bool& fileIsBad) {
     }
   }
 
+  // Views and triggers stored in the file would run inside the store's own statements: one
+  // that never ends would hang the game at start-up or at the first save. The store only
+  // ever creates its one table, so a file holding anything else is not one of ours.
+  {
+    Statement schema(db_, "SELECT type, name FROM sqlite_master");
+    if (!schema.Ok()) return fail("cannot read the layout", schema.PrepareResult());
+    while ((rc = sqlite3_step(schema.Get())) == SQLITE_ROW) {
+      const auto* type = reinterpret_cast<const char*>(sqlite3_column_text(schema.Get(), 0));
+      const auto* name = reinterpret_cast<const char*>(sqlite3_column_text(schema.Get(), 1));
+      const std::string_view t = type == nullptr ? "" : type;
+      const std::string_view n = name == nullptr ? "" : name;
+      const bool ours =
+          (t == "table" && n == "prefs") || (t == "index" && n == "sqlite_autoindex_prefs_1");
+      if (!ours) {
+        error = "unexpected " + std::string(t) + " \"" + std::string(n) + "\" in the file";
+        fileIsBad = true;
+        CloseDb();
+        values_.clear();
+        return false;
+      }
+    }
+    if (rc != SQLITE_DONE) return fail("cannot read the layout", rc);
+  }
+
   rc = sqlite3_exec(db_, kCreateTable, nullptr, nullptr, nullptr);
   if (rc != SQLITE_OK) return fail("cannot create table", rc);
 

@@ -65,6 +65,27 @@ TEST(SqliteStoreDamage, UnreadableFileIsSetAsideAndTheStoreStartsEmpty) {
       {"another program's database",
        [](const std::string& p) { Exec(p, "CREATE TABLE prefs (name TEXT, amount REAL)"); }},
       {"a folder in its place", [](const std::string& p) { fs::create_directory(p); }},
+      // Schema objects in the file run inside the store's own statements; endless ones would
+      // hang the game at start-up or at the first save.
+      {"prefs as an endless view",
+       [](const std::string& p) {
+         Exec(p,
+              "CREATE VIEW prefs AS WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 "
+              "FROM n) SELECT 'k' || i AS key, i AS value FROM n");
+       }},
+      {"a trigger on the real table",
+       [](const std::string& p) {
+         WriteGoodStore(p);
+         Exec(p,
+              "CREATE TRIGGER spin BEFORE INSERT ON prefs BEGIN SELECT count(*) FROM (WITH "
+              "RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n) SELECT i FROM n); "
+              "END");
+       }},
+      {"an extra table",
+       [](const std::string& p) {
+         WriteGoodStore(p);
+         Exec(p, "CREATE TABLE other (x)");
+       }},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
