@@ -1,8 +1,14 @@
 #include "platform/picture.h"
 
 #include <algorithm>
+#include <atomic>
 
 namespace platform {
+
+std::uint64_t Picture::NextVersion() {
+  static std::atomic<std::uint64_t> next{1};
+  return next.fetch_add(1, std::memory_order_relaxed);
+}
 
 Picture::Picture(int width, int height, FilterMode filter, WrapMode wrap)
     : width_(std::max(width, 0)),

@@ -12,7 +12,8 @@ enum class WrapMode { Clamp, Repeat };
 
 // A W×H picture of 8-bit RGBA pixels without mip levels. Pixel (0, 0) is the bottom-left
 // corner, y counts upwards. Pixel changes reach the screen after Apply(): backends compare
-// Version() with the version they uploaded last.
+// Version() with the version they uploaded last. Versions are unique across all pictures of
+// the run, so a cache keyed by address never mistakes a new picture for a freed one.
 class Picture {
  public:
   Picture(int width, int height, FilterMode filter = FilterMode::Nearest,
@@ -35,7 +36,7 @@ class Picture {
   const std::vector<Color32>& Pixels() const { return pixels_; }
   std::vector<Color32>& MutablePixels() { return pixels_; }
 
-  void Apply() { ++version_; }
+  void Apply() { version_ = NextVersion(); }
   std::uint64_t Version() const { return version_; }
 
  private:
@@ -44,7 +45,9 @@ class Picture {
   FilterMode filter_;
   WrapMode wrap_;
   std::vector<Color32> pixels_;
-  std::uint64_t version_ = 1;
+  static std::uint64_t NextVersion();
+
+  std::uint64_t version_ = NextVersion();
 };
 
 }  // namespace platform

@@ -15,9 +15,9 @@ namespace platform::sdl {
 // filter changes; its sampling follows the picture (nearest or linear). Textures hold the
 // rows top-down: texture coordinate v is 1 minus the picture's y fraction.
 //
-// Pictures are known by address, so the cache is emptied when the scene changes (the old
-// scene's pictures are freed and new ones may take their addresses), and textures not drawn
-// for a while are dropped so pictures freed within a scene do not pile up.
+// Pictures are known by address; a new picture at a freed one's address has a version never
+// seen before, so it is uploaded afresh. The cache is also emptied when the scene changes, and
+// textures not drawn for a while are dropped so pictures freed within a scene do not pile up.
 class TextureCache {
  public:
   explicit TextureCache(SDL_Renderer* renderer) : renderer_(renderer) {}

@@ -194,6 +194,17 @@ TEST_F(SurfaceRenderer, ANewSceneUploadsItsPicturesAfresh) {
   EXPECT_EQ(CentreOf(Draw(list, 2)), (Color32{0, 0, 255, 255}));
 }
 
+TEST_F(SurfaceRenderer, ANewPictureAtAFreedOnesAddressIsUploaded) {
+  // Within one scene: a board rebuilt in place, same address, same size.
+  Picture picture(1, 1);
+  picture.SetPixel(0, 0, Color32{255, 0, 0, 255});
+  const RenderList list = ListOf({Quad(&picture, 0, 0, kWidth, kHeight)});
+  Draw(list);
+  picture = Picture(1, 1);
+  picture.SetPixel(0, 0, Color32{0, 0, 255, 255});
+  EXPECT_EQ(CentreOf(Draw(list)), (Color32{0, 0, 255, 255}));
+}
+
 TEST_F(SurfaceRenderer, ResizedPicturesGetANewTexture) {
   Picture picture(1, 1);
   picture.SetPixel(0, 0, Color32{255, 0, 0, 255});
