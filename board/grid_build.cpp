@@ -59,7 +59,10 @@ Vec2 Grid::Origin() const {
 void Grid::Awake() {
   platform::Engine& engine = Engine();
   SceneObject& self = Object();
+  // The gap between tiles as a share of a tile; a scene value outside any sensible gap falls
+  // back to none rather than scattering the board across the world.
   Spacing = Fields().Float("Spacing", 0.0f);
+  if (!(Spacing >= 0.0f && Spacing <= 1.0f)) Spacing = 0.0f;
 
   // Scene parts whose picture is missing get a plain one, so the board stays usable.
   for (const auto& object : engine.Objects()) {

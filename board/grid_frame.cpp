@@ -286,9 +286,13 @@ Tile* Grid::GetTileFromPosition(Vec2 position) const {
   if (first == nullptr || last == nullptr) return nullptr;
   const float x0 = first->Object().Position().x;
   const float y0 = last->Object().Position().y - last->Object().LocalScale().y;
-  const int column = static_cast<int>(std::floor(position.x - x0));
-  const int row = H() - 1 - static_cast<int>(std::floor(position.y - y0));
-  return TileAt(column, row);
+  const float column = std::floor(position.x - x0);
+  const float rowFromBottom = std::floor(position.y - y0);
+  // Checked before converting: a position far off the board (or a board laid out from
+  // absurd scene values) must not reach an out-of-range float-to-int conversion.
+  if (!(column >= 0.0f && column < static_cast<float>(W()))) return nullptr;
+  if (!(rowFromBottom >= 0.0f && rowFromBottom < static_cast<float>(H()))) return nullptr;
+  return TileAt(static_cast<int>(column), H() - 1 - static_cast<int>(rowFromBottom));
 }
 
 void Grid::RefreshOutline(Tile* start, Tile* end) {

@@ -2,6 +2,8 @@
 // back button, the win and view-solution mode.
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "board/button.h"
 #include "board/return_button.h"
 #include "board_scene_fixture.h"
@@ -179,6 +181,13 @@ TEST_F(BoardScene, PointsJustOutsideTheCellsHitNoTile) {
   EXPECT_EQ(g.GetTileFromPosition({first.x + 0.01f, first.y - 0.5f}), g.TileAt(0, 0));
   EXPECT_EQ(g.GetTileFromPosition({last.x + 0.5f, bottom - 0.01f}), nullptr);
   EXPECT_EQ(g.GetTileFromPosition({last.x + 0.5f, bottom + 0.01f}), g.TileAt(4, 4));
+  // Far away or not a number at all: no tile, and no out-of-range conversion on the way.
+  const float inf = std::numeric_limits<float>::infinity();
+  const float nan = std::numeric_limits<float>::quiet_NaN();
+  for (const platform::Vec2 p : {platform::Vec2{3e38f, 0.0f}, platform::Vec2{0.0f, -3e38f},
+                                 platform::Vec2{inf, first.y}, platform::Vec2{nan, nan}}) {
+    EXPECT_EQ(g.GetTileFromPosition(p), nullptr) << p.x << "," << p.y;
+  }
 }
 
 TEST_F(BoardScene, TheBackButtonLeavesOnlyWhenTheStrokeEndsOnIt) {
