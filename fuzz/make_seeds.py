@@ -98,6 +98,14 @@ put("png", "wide_header", png(0x7FFFFFFF, 1, 8, 6, b"\0" * 16))
 put("png", "zero_size", png(0, 0, 8, 6, b""))
 put("png", "missing_palette", png(2, 1, 8, 3, b"\0\0\1"))
 
+# Open findings (see findings/README.md): an ancillary chunk that claims ~1.7 GB.
+for kind, name in [(b"tEXt", "text"), (b"sPLT", "palette")]:
+    claim = b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", struct.pack(">IIBBBBB", 2, 2, 8, 6, 0, 0, 0)) + \
+        struct.pack(">I", 0x69000000) + kind
+    put("png", "%s-chunk-claims-1.7gb" % name, claim, "findings")
+    if kind == b"tEXt":
+        put("sprite", "text-chunk-claims-1.7gb", b"{}\0" + claim, "findings")
+
 # --- WAV clips
 def wav(channels=1, rate=22050, bits=16, fmt=1, frames=b"\1\0\2\0\3\0\4\0", fmt_size=16,
         data_size=None, order=("fmt ", "data"), extra=b""):
