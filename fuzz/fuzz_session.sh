@@ -4,7 +4,8 @@
 # (e.g. `-fork=1 -ignore_crashes=1` to keep going past a known finding).
 # The working corpus grows in <build dir>/fuzz-work/<target> (seeded from fuzz/corpus/<target>),
 # crashes, hangs and sanitizer reports land in <build dir>/fuzz-artifacts/<target>/, and the
-# log in <build dir>/fuzz-logs/<target>.log. Memory is capped at 2 GB and one input at 10 s.
+# log in <build dir>/fuzz-logs/<target>.log. Memory is capped at 2 GB, one allocation at 1 GB
+# and one input at 10 s.
 set -eu
 build=$1
 target=$2
@@ -20,5 +21,5 @@ mkdir -p "$work" "$artifacts" "$build/fuzz-logs"
 cp -n "$here/corpus/$target/"* "$work/" 2>/dev/null || true
 dict=""
 [ -f "$here/dict/$target.dict" ] && dict="-dict=$here/dict/$target.dict"
-exec "$binary" $dict -max_total_time="$seconds" -rss_limit_mb=2048 -timeout=10 \
+exec "$binary" $dict -max_total_time="$seconds" -rss_limit_mb=2048 -malloc_limit_mb=1024 -timeout=10 \
   -print_final_stats=1 -artifact_prefix="$artifacts/" "$@" "$work" >"$build/fuzz-logs/$target.log" 2>&1
