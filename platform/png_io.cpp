@@ -2,7 +2,11 @@
 
 #include <png.h>
 
+#include <cstdint>
 #include <cstring>
+#include <fstream>
+#include <iterator>
+#include <vector>
 
 namespace platform {
 
@@ -10,13 +14,46 @@ namespace {
 void SetError(std::string* error, const std::string& message) {
   if (error) *error = message;
 }
+
+std::uint32_t BigEndian32(const unsigned char* p) {
+  return (std::uint32_t{p[0]} << 24) | (std::uint32_t{p[1]} << 16) | (std::uint32_t{p[2]} << 8) |
+         std::uint32_t{p[3]};
+}
+
+// libpng allocates a chunk's declared length before it reads the chunk, so a few bytes that
+// claim a huge text chunk would make it ask for gigabytes. Every chunk must fit in the file.
+bool ChunksFitTheFile(const std::vector<unsigned char>& bytes) {
+  constexpr std::size_t kSignature = 8;
+  if (bytes.size() < kSignature) return false;
+  std::size_t at = kSignature;
+  while (at + 8 <= bytes.size()) {
+    const std::uint64_t length = BigEndian32(bytes.data() + at);
+    const bool end = std::memcmp(bytes.data() + at + 4, "IEND", 4) == 0;
+    // Length, type, data and the checksum.
+    if (length > bytes.size() - at - 8 || bytes.size() - at - 8 - length < 4) return false;
+    at += 12 + length;
+    if (end) return true;
+  }
+  return false;
+}
 }  // namespace
 
 std::unique_ptr<Picture> ReadPng(const std::string& path, std::string* error, long long maxPixels) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) {
+    SetError(error, "cannot read PNG " + path + ": cannot open the file");
+    return nullptr;
+  }
+  const std::vector<unsigned char> bytes((std::istreambuf_iterator<char>(in)),
+                                         std::istreambuf_iterator<char>());
+  if (in.bad() || !ChunksFitTheFile(bytes)) {
+    SetError(error, "cannot read PNG " + path + ": not a complete PNG file");
+    return nullptr;
+  }
   png_image image;
   std::memset(&image, 0, sizeof image);
   image.version = PNG_IMAGE_VERSION;
-  if (!png_image_begin_read_from_file(&image, path.c_str())) {
+  if (!png_image_begin_read_from_memory(&image, bytes.data(), bytes.size())) {
     SetError(error, "cannot read PNG " + path + ": " + image.message);
     png_image_free(&image);
     return nullptr;

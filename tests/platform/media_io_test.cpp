@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <fstream>
+#include <iterator>
+#include <string_view>
 
 #include "platform/png_io.h"
 #include "platform/sound_clip.h"
@@ -49,6 +52,32 @@ TEST(Png, PicturesAboveThePixelLimitAreRefused) {
   EXPECT_EQ(ReadPng(path, &error, 5), nullptr);
   EXPECT_NE(error.find("too large"), std::string::npos) << error;
   EXPECT_NE(ReadPng(path, &error, 6), nullptr);
+}
+
+// A chunk that claims more bytes than the file holds must be refused before libpng allocates
+// what it claims; a chunk that fits is read as usual.
+TEST(Png, ChunksLongerThanTheFileAreRefused) {
+  testing::TempData data;
+  const std::string good = data.Root() + "/good.png";
+  ASSERT_TRUE(WritePng(Picture(2, 2), good));
+  std::ifstream in(good, std::ios::binary);
+  const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  ASSERT_GT(bytes.size(), 33u);
+  // A text chunk right after the header chunk (8 signature + 25 header bytes).
+  const auto withText = [&](std::string_view lengthBytes, std::string_view body) {
+    std::string chunk = std::string(lengthBytes) + "tEXt" + std::string(body) + "CRC!";
+    return bytes.substr(0, 33) + chunk + bytes.substr(33);
+  };
+  data.Write("huge-text.png", withText(std::string("\x65\x00\x00\x00", 4), "a\0b"));
+  data.Write("past-the-end.png", withText(std::string("\x00\x00\x10\x00", 4), "a\0b"));
+  data.Write("no-end.png", bytes.substr(0, bytes.size() - 12));
+  for (std::string name : {"huge-text.png", "past-the-end.png", "no-end.png"}) {
+    std::string error;
+    EXPECT_EQ(ReadPng(data.Root() + "/" + name, &error), nullptr) << name;
+    EXPECT_NE(error.find(name), std::string::npos) << error;
+  }
+  std::string error;
+  EXPECT_NE(ReadPng(good, &error), nullptr) << error;
 }
 
 // Builds a WAV file from its parts so each case changes one thing.
