@@ -11,7 +11,7 @@
 
 #include "app/application.h"
 #include "platform/png_io.h"
-#include "tests/support/image_compare.h"
+#include "tests/support/golden.h"
 
 namespace {
 
@@ -50,21 +50,8 @@ TEST_P(BoardGolden, MatchesTheCommittedPicture) {
   std::ostringstream out, err;
   ASSERT_EQ(app::RunApplication(options, in, out, err), 0) << err.str();
 
-  if (const char* update = std::getenv("NONOGRAM_UPDATE_GOLDEN"); update && *update == '1') {
-    fs::copy_file(actualPath, goldenPath, fs::copy_options::overwrite_existing);
-    GTEST_SKIP() << "golden written: " << goldenPath;
-  }
-  std::string error;
-  auto actual = platform::ReadPng(actualPath.string(), &error);
-  ASSERT_TRUE(actual) << error;
-  auto golden = platform::ReadPng(goldenPath.string(), &error);
-  ASSERT_TRUE(golden) << error;
-  const image_compare::ImageDifference d =
-      image_compare::CompareImages(*actual, *golden, kChannelTolerance);
-  ASSERT_TRUE(d.sameSize) << "size differs from the golden; see " << actualPath;
-  const double share = d.Share();
-  const long differing = d.differing;
-  EXPECT_LE(share, kMaxDifferingShare) << differing << " pixels differ; see " << actualPath;
+  EXPECT_TRUE(golden::MatchesGolden(actualPath, goldenPath, kChannelTolerance, kMaxDifferingShare));
+  if (golden::Updating()) GTEST_SKIP() << "golden written: " << goldenPath;
 }
 
 std::string Opened(const std::string& level, bool landscape) {

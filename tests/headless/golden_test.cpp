@@ -11,7 +11,7 @@
 
 #include "app/application.h"
 #include "platform/png_io.h"
-#include "tests/support/image_compare.h"
+#include "tests/support/golden.h"
 
 namespace {
 
@@ -46,25 +46,8 @@ TEST_P(GoldenScreenshot, MatchesTheCommittedPicture) {
   std::ostringstream out, err;
   ASSERT_EQ(app::RunApplication(options, in, out, err), 0) << err.str();
 
-  if (const char* update = std::getenv("NONOGRAM_UPDATE_GOLDEN"); update && *update == '1') {
-    fs::copy_file(actualPath, goldenPath, fs::copy_options::overwrite_existing);
-    GTEST_SKIP() << "golden written: " << goldenPath;
-  }
-
-  std::string error;
-  std::unique_ptr<platform::Picture> actual = platform::ReadPng(actualPath.string(), &error);
-  ASSERT_TRUE(actual) << error;
-  std::unique_ptr<platform::Picture> golden = platform::ReadPng(goldenPath.string(), &error);
-  ASSERT_TRUE(golden) << error;
-  const image_compare::ImageDifference d =
-      image_compare::CompareImages(*actual, *golden, kChannelTolerance);
-  ASSERT_TRUE(d.sameSize) << actual->Width() << "x" << actual->Height() << " vs golden "
-                          << golden->Width() << "x" << golden->Height();
-  const double share =
-      static_cast<double>(d.differing) / static_cast<double>(actual->Pixels().size());
-  EXPECT_LE(share, kMaxDifferingShare)
-      << d.differing << " pixels differ (largest channel difference " << d.largest
-      << "); the new picture is " << actualPath;
+  EXPECT_TRUE(golden::MatchesGolden(actualPath, goldenPath, kChannelTolerance, kMaxDifferingShare));
+  if (golden::Updating()) GTEST_SKIP() << "golden written: " << goldenPath;
 }
 
 INSTANTIATE_TEST_SUITE_P(
