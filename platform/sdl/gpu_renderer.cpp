@@ -22,6 +22,23 @@ bool IsAligned(const Vec2 (&screen)[4]) {
          screen[1].x == screen[2].x;
 }
 
+// Edges of an axis-aligned rectangle: left, bottom, right, top.
+struct Edges {
+  float left, bottom, right, top;
+};
+
+// Writes the rectangle back as corners bottom-left, bottom-right, top-right, top-left.
+void SetAligned(Vec2 (&screen)[4], Vec2 (&uv)[4], Edges at, Edges texture) {
+  screen[0] = {at.left, at.bottom};
+  screen[1] = {at.right, at.bottom};
+  screen[2] = {at.right, at.top};
+  screen[3] = {at.left, at.top};
+  uv[0] = {texture.left, texture.bottom};
+  uv[1] = {texture.right, texture.bottom};
+  uv[2] = {texture.right, texture.top};
+  uv[3] = {texture.left, texture.top};
+}
+
 // Fits an axis-aligned quad (corners bottom-left, bottom-right, top-right, top-left) to the
 // pixels the software renderer covers, those whose centres lie inside it, cut down to the
 // screen. Its texture coordinates follow the same linear mapping as before, so every covered
@@ -57,14 +74,7 @@ bool FitToPixels(Vec2 (&screen)[4], Vec2 (&uv)[4], float width, float height) {
   const float uRight = within(uv[0].x + (right - x0) * du, uv[0].x, uv[1].x);
   const float vBottom = within(uv[0].y + (bottom - y0) * dv, uv[0].y, uv[3].y);
   const float vTop = within(uv[0].y + (top - y0) * dv, uv[0].y, uv[3].y);
-  screen[0] = {left, bottom};
-  screen[1] = {right, bottom};
-  screen[2] = {right, top};
-  screen[3] = {left, top};
-  uv[0] = {uLeft, vBottom};
-  uv[1] = {uRight, vBottom};
-  uv[2] = {uRight, vTop};
-  uv[3] = {uLeft, vTop};
+  SetAligned(screen, uv, {left, bottom, right, top}, {uLeft, vBottom, uRight, vTop});
   return true;
 }
 
@@ -102,14 +112,7 @@ bool WidenToWholeTexels(Vec2 (&screen)[4], Vec2 (&uv)[4], int textureWidth, int 
       !widen(bottom, top, vBottom, vTop, textureHeight)) {
     return false;
   }
-  screen[0] = {left, bottom};
-  screen[1] = {right, bottom};
-  screen[2] = {right, top};
-  screen[3] = {left, top};
-  uv[0] = {uLeft, vBottom};
-  uv[1] = {uRight, vBottom};
-  uv[2] = {uRight, vTop};
-  uv[3] = {uLeft, vTop};
+  SetAligned(screen, uv, {left, bottom, right, top}, {uLeft, vBottom, uRight, vTop});
   return true;
 }
 
