@@ -29,29 +29,29 @@ std::string LineError(int line, const std::string& message) {
 }
 
 // Checks one argument; returns what is wrong with it, or an empty string.
-std::string CheckArg(const ArgSpec& spec, const std::string& word) {
-  switch (spec.kind) {
+std::string CheckArg(const ArgRule& rule, const std::string& word) {
+  switch (rule.kind) {
     case ArgKind::Int: {
       long long v = 0;
-      if (!ParseInt(word, v)) return spec.name + " must be a whole number, not '" + word + "'";
-      if (spec.minimum && v < *spec.minimum) {
-        return spec.name + " must be at least " + std::to_string(*spec.minimum) + ", not " + word;
+      if (!ParseInt(word, v)) return rule.name + " must be a whole number, not '" + word + "'";
+      if (rule.minimum && v < *rule.minimum) {
+        return rule.name + " must be at least " + std::to_string(*rule.minimum) + ", not " + word;
       }
       return {};
     }
     case ArgKind::Number: {
       double v = 0;
-      if (!ParseNumber(word, v)) return spec.name + " must be a number, not '" + word + "'";
+      if (!ParseNumber(word, v)) return rule.name + " must be a number, not '" + word + "'";
       return {};
     }
     case ArgKind::Word: {
-      if (spec.choices.empty()) return {};
-      for (const std::string& c : spec.choices) {
+      if (rule.choices.empty()) return {};
+      for (const std::string& c : rule.choices) {
         if (c == word) return {};
       }
       std::string list;
-      for (const std::string& c : spec.choices) list += (list.empty() ? "" : ", ") + c;
-      return spec.name + " must be one of " + list + ", not '" + word + "'";
+      for (const std::string& c : rule.choices) list += (list.empty() ? "" : ", ") + c;
+      return rule.name + " must be one of " + list + ", not '" + word + "'";
     }
   }
   return {};
@@ -71,25 +71,25 @@ double ScriptArgs::Number(std::size_t i) const {
   return v;
 }
 
-void CommandRegistry::Add(CommandSpec spec) {
-  std::string name = spec.name;
-  commands_.insert_or_assign(std::move(name), std::move(spec));
+void CommandRegistry::Add(CommandEntry entry) {
+  std::string name = entry.name;
+  commands_.insert_or_assign(std::move(name), std::move(entry));
 }
 
-const CommandSpec* CommandRegistry::Find(std::string_view name) const {
+const CommandEntry* CommandRegistry::Find(std::string_view name) const {
   auto it = commands_.find(name);
   return it == commands_.end() ? nullptr : &it->second;
 }
 
 std::vector<std::string> CommandRegistry::Names() const {
   std::vector<std::string> names;
-  for (const auto& [name, spec] : commands_) names.push_back(name);
+  for (const auto& [name, entry] : commands_) names.push_back(name);
   return names;
 }
 
-std::string CommandRegistry::Usage(const CommandSpec& spec) {
-  std::string usage = spec.name;
-  for (const ArgSpec& a : spec.args) {
+std::string CommandRegistry::Usage(const CommandEntry& entry) {
+  std::string usage = entry.name;
+  for (const ArgRule& a : entry.args) {
     usage += ' ';
     if (a.choices.empty()) {
       usage += a.name;
@@ -132,32 +132,32 @@ ParsedScript ParseScript(std::string_view text, const CommandRegistry& registry)
   ParsedScript result;
   for (ScriptLine& line : SplitScript(text)) {
     const std::string& name = line.words.front();
-    const CommandSpec* spec = registry.Find(name);
-    if (spec == nullptr) {
+    const CommandEntry* entry = registry.Find(name);
+    if (entry == nullptr) {
       result.commands.clear();
       result.error = LineError(line.number, "unknown command '" + name + "'");
       return result;
     }
     const std::size_t given = line.words.size() - 1;
-    if (given != spec->args.size()) {
+    if (given != entry->args.size()) {
       result.commands.clear();
       result.error =
-          LineError(line.number, "'" + name + "' takes " + std::to_string(spec->args.size()) +
+          LineError(line.number, "'" + name + "' takes " + std::to_string(entry->args.size()) +
                                      " argument(s), got " + std::to_string(given) +
-                                     "; usage: " + CommandRegistry::Usage(*spec));
+                                     "; usage: " + CommandRegistry::Usage(*entry));
       return result;
     }
     for (std::size_t i = 0; i < given; ++i) {
-      std::string problem = CheckArg(spec->args[i], line.words[i + 1]);
+      std::string problem = CheckArg(entry->args[i], line.words[i + 1]);
       if (!problem.empty()) {
         result.commands.clear();
         result.error =
-            LineError(line.number, problem + "; usage: " + CommandRegistry::Usage(*spec));
+            LineError(line.number, problem + "; usage: " + CommandRegistry::Usage(*entry));
         return result;
       }
     }
     line.words.erase(line.words.begin());
-    result.commands.push_back({line.number, spec, ScriptArgs(std::move(line.words))});
+    result.commands.push_back({line.number, entry, ScriptArgs(std::move(line.words))});
   }
   return result;
 }
@@ -166,8 +166,8 @@ std::string RunScript(const ParsedScript& script, ScriptContext& context) {
   if (!script.ok()) return script.error;
   for (const ScriptCommand& command : script.commands) {
     if (context.shouldStop && context.shouldStop()) break;
-    if (!command.spec->run) continue;
-    std::string problem = command.spec->run(context, command.args);
+    if (!command.entry->run) continue;
+    std::string problem = command.entry->run(context, command.args);
     if (!problem.empty()) return LineError(command.line, problem);
   }
   return {};

@@ -20,7 +20,7 @@ enum class ArgKind {
   Word,    // any text without spaces; with `choices`, one of them
 };
 
-struct ArgSpec {
+struct ArgRule {
   std::string name;  // shown in usage messages: "X", "FILE"
   ArgKind kind = ArgKind::Word;
   std::vector<std::string> choices;  // Word only; empty means any word
@@ -46,9 +46,9 @@ class ScriptArgs {
 // adds the line number).
 using CommandHandler = std::function<std::string(ScriptContext&, const ScriptArgs&)>;
 
-struct CommandSpec {
+struct CommandEntry {
   std::string name;
-  std::vector<ArgSpec> args;
+  std::vector<ArgRule> args;
   std::string summary;  // one line for --help style listings
   CommandHandler run;
 };
@@ -57,13 +57,13 @@ struct CommandSpec {
 class CommandRegistry {
  public:
   // A later entry with the same name replaces the earlier one.
-  void Add(CommandSpec spec);
-  const CommandSpec* Find(std::string_view name) const;
+  void Add(CommandEntry entry);
+  const CommandEntry* Find(std::string_view name) const;
   std::vector<std::string> Names() const;
-  static std::string Usage(const CommandSpec& spec);
+  static std::string Usage(const CommandEntry& entry);
 
  private:
-  std::map<std::string, CommandSpec, std::less<>> commands_;
+  std::map<std::string, CommandEntry, std::less<>> commands_;
 };
 
 // One line of a script as written: its 1-based number and its words.
@@ -78,7 +78,7 @@ std::vector<ScriptLine> SplitScript(std::string_view text);
 
 struct ScriptCommand {
   int line = 0;
-  const CommandSpec* spec = nullptr;
+  const CommandEntry* entry = nullptr;
   ScriptArgs args;
 };
 

@@ -18,13 +18,13 @@ using platform::Vec2;
 // Screens larger than this are refused rather than allocating gigabytes for a typo.
 constexpr long long kMaxScreenSide = 16384;
 
-ArgSpec Int(std::string name, long long minimum) {
+ArgRule Int(std::string name, long long minimum) {
   return {std::move(name), ArgKind::Int, {}, minimum};
 }
-ArgSpec Number(std::string name) {
+ArgRule Number(std::string name) {
   return {std::move(name), ArgKind::Number, {}, std::nullopt};
 }
-ArgSpec Word(std::string name, std::vector<std::string> choices = {}) {
+ArgRule Word(std::string name, std::vector<std::string> choices = {}) {
   return {std::move(name), ArgKind::Word, std::move(choices), std::nullopt};
 }
 

@@ -118,7 +118,7 @@ std::string Option(ScriptContext& c, const ScriptArgs& a) {
   return {};
 }
 
-app::ArgSpec Cell(std::string name) {
+app::ArgRule Cell(std::string name) {
   return {std::move(name), ArgKind::Int, {}, 0};
 }
 

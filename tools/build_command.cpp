@@ -39,10 +39,10 @@ carry the picture name and a grade 1-5 after the identifier. Output is determini
 int RunBuildCommand(const std::vector<std::string>& args, const CommandContext& context) {
   std::ostream& out = *context.out;
   std::ostream& err = *context.err;
-  OptionSpec spec{{"--pictures", "--out"}, {"--help", "--strict", "--dry-run"}};
+  OptionSet accepted{{"--pictures", "--out"}, {"--help", "--strict", "--dry-run"}};
   ParsedArgs parsed;
   std::string error;
-  if (!ParseArgs(args, spec, parsed, error) || !parsed.positional.empty()) {
+  if (!ParseArgs(args, accepted, parsed, error) || !parsed.positional.empty()) {
     err << "build: " << (error.empty() ? "unexpected argument " + parsed.positional[0] : error)
         << "\n"
         << kBuildHelp;

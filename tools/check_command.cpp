@@ -10,7 +10,7 @@ namespace levels_tool {
 namespace {
 
 constexpr const char* kCheckHelp =
-    R"(usage: nonogram-levels check [DIR] [--min-per-size SPEC]... [--quiet]
+    R"(usage: nonogram-levels check [DIR] [--min-per-size COUNTS]... [--quiet]
 
 Reads the sixteen level resources in DIR (default: the shipped data/levels) with the
 game's own reader and fails when any of them breaks a rule:
@@ -23,11 +23,11 @@ game's own reader and fails when any of them breaks a rule:
   - a grid that appears twice anywhere in the set (a mirror image is only a warning)
 Then prints the level counts per pack and size.
 
-  --min-per-size SPEC  fail when a pack has fewer levels of a size. SPEC is N or A/B/C/D
-                       (for 5x5/10x10/15x15/20x20), optionally prefixed by PACK: where PACK
-                       is original, numbered, all, or a pack such as pack3. Repeatable; a
-                       later one overrides an earlier one for the same pack, e.g.
-                       --min-per-size numbered:16 --min-per-size original:48/48/32/16
+  --min-per-size COUNTS  fail when a pack has fewer levels of a size. COUNTS is N or A/B/C/D
+                         (for 5x5/10x10/15x15/20x20), optionally prefixed by PACK: where PACK
+                         is original, numbered, all, or a pack such as pack3. Repeatable; a
+                         later one overrides an earlier one for the same pack, e.g.
+                         --min-per-size numbered:16 --min-per-size original:48/48/32/16
   --quiet              print only the problems, not the counts
 )";
 
@@ -36,10 +36,10 @@ Then prints the level counts per pack and size.
 int RunCheckCommand(const std::vector<std::string>& args, const CommandContext& context) {
   std::ostream& out = *context.out;
   std::ostream& err = *context.err;
-  OptionSpec spec{{"--min-per-size"}, {"--help", "--quiet"}};
+  OptionSet accepted{{"--min-per-size"}, {"--help", "--quiet"}};
   ParsedArgs parsed;
   std::string error;
-  if (!ParseArgs(args, spec, parsed, error) || parsed.positional.size() > 1) {
+  if (!ParseArgs(args, accepted, parsed, error) || parsed.positional.size() > 1) {
     err << "check: " << (error.empty() ? "too many arguments" : error) << "\n" << kCheckHelp;
     return kExitUsage;
   }

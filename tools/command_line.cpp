@@ -7,7 +7,7 @@ std::string ParsedArgs::Value(const std::string& option, const std::string& fall
   return it == values.end() || it->second.empty() ? fallback : it->second.back();
 }
 
-bool ParseArgs(const std::vector<std::string>& args, const OptionSpec& spec, ParsedArgs& parsed,
+bool ParseArgs(const std::vector<std::string>& args, const OptionSet& accepted, ParsedArgs& parsed,
                std::string& error) {
   bool options_done = false;
   for (std::size_t i = 0; i < args.size(); ++i) {
@@ -32,9 +32,9 @@ bool ParseArgs(const std::vector<std::string>& args, const OptionSpec& spec, Par
       value = arg.substr(eq + 1);
       has_inline_value = true;
     }
-    if (spec.flags.count(name) != 0 && !has_inline_value) {
+    if (accepted.flags.count(name) != 0 && !has_inline_value) {
       parsed.flags.insert(name);
-    } else if (spec.valued.count(name) != 0) {
+    } else if (accepted.valued.count(name) != 0) {
       if (!has_inline_value) {
         if (i + 1 >= args.size()) {
           error = "option " + name + " needs a value";

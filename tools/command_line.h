@@ -11,7 +11,7 @@ namespace levels_tool {
 // What a subcommand accepts: options that take a value ("--out DIR" or "--out=DIR") and
 // flags ("--help"). Anything else starting with "--" is an error; "-" alone is a positional
 // argument (standard input).
-struct OptionSpec {
+struct OptionSet {
   std::set<std::string> valued;
   std::set<std::string> flags;
 };
@@ -27,7 +27,7 @@ struct ParsedArgs {
   bool HasValue(const std::string& option) const { return values.count(option) != 0; }
 };
 
-bool ParseArgs(const std::vector<std::string>& args, const OptionSpec& spec, ParsedArgs& parsed,
+bool ParseArgs(const std::vector<std::string>& args, const OptionSet& accepted, ParsedArgs& parsed,
                std::string& error);
 
 // Streams and default folders a subcommand works with; tests swap them out.

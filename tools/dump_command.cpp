@@ -23,10 +23,10 @@ Lines the game skips are left out; packs 1 to 7 appear without their two extra f
 int RunDumpCommand(const std::vector<std::string>& args, const CommandContext& context) {
   std::ostream& out = *context.out;
   std::ostream& err = *context.err;
-  OptionSpec spec{{"--out"}, {"--help"}};
+  OptionSet accepted{{"--out"}, {"--help"}};
   ParsedArgs parsed;
   std::string error;
-  if (!ParseArgs(args, spec, parsed, error) || parsed.positional.size() > 1) {
+  if (!ParseArgs(args, accepted, parsed, error) || parsed.positional.size() > 1) {
     err << "dump: " << (error.empty() ? "too many arguments" : error) << "\n" << kDumpHelp;
     return kExitUsage;
   }

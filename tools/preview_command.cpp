@@ -33,10 +33,10 @@ SquarePicture PictureOf(const model::ParsedLevel& level) {
 int RunPreviewCommand(const std::vector<std::string>& args, const CommandContext& context) {
   std::ostream& out = *context.out;
   std::ostream& err = *context.err;
-  OptionSpec spec{{"--pack", "--size", "--out"}, {"--help"}};
+  OptionSet accepted{{"--pack", "--size", "--out"}, {"--help"}};
   ParsedArgs parsed;
   std::string error;
-  if (!ParseArgs(args, spec, parsed, error) || parsed.positional.size() > 1) {
+  if (!ParseArgs(args, accepted, parsed, error) || parsed.positional.size() > 1) {
     err << "preview: " << (error.empty() ? "too many arguments" : error) << "\n" << kPreviewHelp;
     return kExitUsage;
   }

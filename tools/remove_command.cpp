@@ -31,10 +31,10 @@ struct Hit {
 int RunRemoveCommand(const std::vector<std::string>& args, const CommandContext& context) {
   std::ostream& out = *context.out;
   std::ostream& err = *context.err;
-  OptionSpec spec{{"--pack"}, {"--help", "--all"}};
+  OptionSet accepted{{"--pack"}, {"--help", "--all"}};
   ParsedArgs parsed;
   std::string error;
-  if (!ParseArgs(args, spec, parsed, error)) {
+  if (!ParseArgs(args, accepted, parsed, error)) {
     err << "remove: " << error << "\n" << kRemoveHelp;
     return kExitUsage;
   }

@@ -89,10 +89,10 @@ std::optional<model::ParsedLevel> ParseAnyLevelLine(std::string_view line,
 int RunSolveCommand(const std::vector<std::string>& args, const CommandContext& context) {
   std::ostream& out = *context.out;
   std::ostream& err = *context.err;
-  OptionSpec spec{{"--pack"}, {"--help"}};
+  OptionSet accepted{{"--pack"}, {"--help"}};
   ParsedArgs parsed;
   std::string error;
-  if (!ParseArgs(args, spec, parsed, error)) {
+  if (!ParseArgs(args, accepted, parsed, error)) {
     err << "solve: " << error << "\n" << kSolveHelp;
     return kExitUsage;
   }

@@ -49,7 +49,7 @@ TEST(ParseScript, AcceptsEveryEngineCommand) {
   const ParsedScript script = ParseScript(text, Commands());
   ASSERT_TRUE(script.ok()) << script.error;
   ASSERT_EQ(script.commands.size(), 18u);
-  EXPECT_EQ(script.commands[5].spec->name, "move");
+  EXPECT_EQ(script.commands[5].entry->name, "move");
   EXPECT_DOUBLE_EQ(script.commands[5].args.Number(0), 3.5);
   EXPECT_DOUBLE_EQ(script.commands[5].args.Number(1), -4.0);
   EXPECT_EQ(script.commands[17].line, 18);

@@ -81,7 +81,7 @@ TEST(Png, ChunksLongerThanTheFileAreRefused) {
 }
 
 // Builds a WAV file from its parts so each case changes one thing.
-struct WavSpec {
+struct WavParts {
   std::string riff = "RIFF";
   std::string wave = "WAVE";
   std::uint16_t format = 1;
@@ -94,7 +94,7 @@ struct WavSpec {
   std::uint32_t claimedDataBytes = 0;  // 0: the real size
 };
 
-std::vector<std::uint8_t> MakeWav(const WavSpec& s) {
+std::vector<std::uint8_t> MakeWav(const WavParts& s) {
   std::vector<std::uint8_t> b;
   auto u32 = [&](std::uint32_t v) {
     for (int i = 0; i < 4; ++i) b.push_back(static_cast<std::uint8_t>(v >> (8 * i)));
@@ -131,7 +131,7 @@ std::vector<std::uint8_t> MakeWav(const WavSpec& s) {
 
 struct WavCase {
   const char* name;
-  WavSpec spec;
+  WavParts parts;
   bool ok;
   float length;
 };
@@ -141,19 +141,19 @@ class WavParse : public ::testing::TestWithParam<WavCase> {};
 TEST_P(WavParse, AcceptsOnly16BitPcmMonoOrStereo) {
   const WavCase& c = GetParam();
   std::string error;
-  auto clip = ParseWav(MakeWav(c.spec), &error);
+  auto clip = ParseWav(MakeWav(c.parts), &error);
   if (!c.ok) {
     EXPECT_EQ(clip, nullptr);
     EXPECT_FALSE(error.empty());
     return;
   }
   ASSERT_NE(clip, nullptr) << error;
-  EXPECT_EQ(clip->channels, c.spec.channels);
+  EXPECT_EQ(clip->channels, c.parts.channels);
   EXPECT_FLOAT_EQ(clip->Length(), c.length);
 }
 
-WavSpec With(void (*change)(WavSpec&)) {
-  WavSpec s;
+WavParts With(void (*change)(WavParts&)) {
+  WavParts s;
   change(s);
   return s;
 }
@@ -161,26 +161,26 @@ WavSpec With(void (*change)(WavSpec&)) {
 INSTANTIATE_TEST_SUITE_P(
     Files, WavParse,
     ::testing::Values(
-        WavCase{"mono", WavSpec{}, true, 8.0f / 8000.0f},
-        WavCase{"stereo", With([](WavSpec& s) { s.channels = 2; }), true, 4.0f / 8000.0f},
-        WavCase{"chunkBeforeFormat", With([](WavSpec& s) { s.extraChunkFirst = true; }), true,
+        WavCase{"mono", WavParts{}, true, 8.0f / 8000.0f},
+        WavCase{"stereo", With([](WavParts& s) { s.channels = 2; }), true, 4.0f / 8000.0f},
+        WavCase{"chunkBeforeFormat", With([](WavParts& s) { s.extraChunkFirst = true; }), true,
                 8.0f / 8000.0f},
-        WavCase{"oddDataDropsHalfSample", With([](WavSpec& s) { s.dataBytes = 7; }), true,
+        WavCase{"oddDataDropsHalfSample", With([](WavParts& s) { s.dataBytes = 7; }), true,
                 3.0f / 8000.0f},
-        WavCase{"notRiff", With([](WavSpec& s) { s.riff = "RIFX"; }), false, 0},
-        WavCase{"notWave", With([](WavSpec& s) { s.wave = "AVI "; }), false, 0},
-        WavCase{"float", With([](WavSpec& s) { s.format = 3; }), false, 0},
-        WavCase{"eightBit", With([](WavSpec& s) { s.bits = 8; }), false, 0},
-        WavCase{"threeChannels", With([](WavSpec& s) { s.channels = 3; }), false, 0},
-        WavCase{"zeroRate", With([](WavSpec& s) { s.rate = 0; }), false, 0},
-        WavCase{"noData", With([](WavSpec& s) { s.withData = false; }), false, 0},
-        WavCase{"dataLongerThanFile", With([](WavSpec& s) { s.claimedDataBytes = 1000; }), false,
+        WavCase{"notRiff", With([](WavParts& s) { s.riff = "RIFX"; }), false, 0},
+        WavCase{"notWave", With([](WavParts& s) { s.wave = "AVI "; }), false, 0},
+        WavCase{"float", With([](WavParts& s) { s.format = 3; }), false, 0},
+        WavCase{"eightBit", With([](WavParts& s) { s.bits = 8; }), false, 0},
+        WavCase{"threeChannels", With([](WavParts& s) { s.channels = 3; }), false, 0},
+        WavCase{"zeroRate", With([](WavParts& s) { s.rate = 0; }), false, 0},
+        WavCase{"noData", With([](WavParts& s) { s.withData = false; }), false, 0},
+        WavCase{"dataLongerThanFile", With([](WavParts& s) { s.claimedDataBytes = 1000; }), false,
                 0}),
     [](const ::testing::TestParamInfo<WavCase>& info) { return std::string(info.param.name); });
 
 TEST(Wav, EmptyAndTinyInputsAreRejected) {
   for (std::size_t n : {0u, 4u, 11u, 12u, 15u}) {
-    std::vector<std::uint8_t> bytes = MakeWav(WavSpec{});
+    std::vector<std::uint8_t> bytes = MakeWav(WavParts{});
     bytes.resize(n);
     EXPECT_EQ(ParseWav(bytes), nullptr) << n;
   }
