@@ -8,11 +8,11 @@
 #include <sstream>
 
 #include "app/desktop_backend_choice.h"
-#include "app/register_behaviours.h"
-#include "app/script.h"
-#include "app/script_commands.h"
-#include "app/script_context.h"
-#include "board/board_command_line.h"
+#include "app/level_command_line.h"
+#include "app/register.h"
+#include "automation/registration.h"
+#include "automation/script.h"
+#include "automation/script_context.h"
 #include "platform/engine.h"
 #include "platform/headless/headless_backend.h"
 #include "platform/log.h"
@@ -56,17 +56,18 @@ bool ReadScript(const std::string& source, std::istream& in, std::string& text,
   return true;
 }
 
-int RunHeadless(const Options& options, platform::Engine& engine, platform::PreferenceStore& prefs,
+int RunHeadless(const Options& options, const automation::CommandRegistry& commands,
+                platform::Engine& engine, platform::PreferenceStore& prefs,
                 const std::string& dataDir, std::istream& in, std::ostream& out,
                 std::ostream& err) {
-  const CommandRegistry commands = MakeScriptCommands();
+  using automation::ParsedScript;
   std::string text;
   std::string error;
   if (!options.script.empty() && !ReadScript(options.script, in, text, error)) {
     err << "nonogram: " << error << "\n";
     return 2;
   }
-  const ParsedScript script = ParseScript(text, commands);
+  const ParsedScript script = automation::ParseScript(text, commands);
   if (!script.ok()) {
     err << "nonogram: " << options.script << ": " << script.error << "\n";
     return 2;
@@ -80,11 +81,11 @@ int RunHeadless(const Options& options, platform::Engine& engine, platform::Pref
 
   platform::headless::HeadlessBackend backend(engine, &fonts);
   backend.SetScreenSize(kHeadlessWidth, kHeadlessHeight);
-  ScriptContext context{&engine, &backend, &prefs, &out,
-                        [&engine] { return engine.QuitRequested(); }};
+  automation::ScriptContext context{&engine, &backend, &prefs, &out,
+                                    [&engine] { return engine.QuitRequested(); }};
   // Without a script the first scene still runs one frame: a quick check that it starts.
   if (script.commands.empty()) backend.RunFrames(1);
-  std::string failure = RunScript(script, context);
+  std::string failure = automation::RunScript(script, context);
   engine.NotifyQuitOrSuspend();
   if (!failure.empty()) {
     err << "nonogram: " << (options.script == "-" ? "<stdin>" : options.script) << ": " << failure
@@ -122,16 +123,24 @@ int RunApplication(const Options& options, std::istream& in, std::ostream& out, 
     ~RestoreServices() { services = previous; }
   } restore{services, previous};
 
-  RegisterBehaviours(engine.Behaviours());
+  automation::CommandRegistry commands;
+  automation::Registration registration{engine.Behaviours(), commands};
+  RegisterEveryFolder(registration);
 
-  const std::string first = board::FirstSceneFor(FirstScene(options, dataDir));
+  std::string levelError;
+  const std::string first =
+      OpenCommandLineLevel(options, prefs, FirstScene(options, dataDir), levelError);
+  if (first.empty()) {
+    err << "nonogram: " << levelError << "\n";
+    return 2;
+  }
   platform::LoadResult started = engine.StartScene(first);
   if (!started) {
     err << "nonogram: " << started.error << "\n";
     return 1;
   }
 
-  if (options.headless) return RunHeadless(options, engine, prefs, dataDir, in, out, err);
+  if (options.headless) return RunHeadless(options, commands, engine, prefs, dataDir, in, out, err);
   const int code = RunDesktopBackend(engine);
   return code;
 }

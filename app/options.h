@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace app {
@@ -17,6 +18,9 @@ struct Options {
   std::string prefsPath;
   std::uint64_t seed = 1;
   std::string scene;
+  std::string level;  // --level: open this level's board first
+  // --option KEY=VALUE, in the order given; every key is a setting's key.
+  std::vector<std::pair<std::string, int>> settings;
   bool help = false;
 };
 
@@ -25,6 +29,8 @@ struct OptionsResult {
   std::string error;  // set when the command line is not usable
 };
 
+// Reads `--key value` and `--key=value` alike. Every option that takes a value refuses a
+// missing or unusable one, so a typo never starts the game with a default in its place.
 OptionsResult ParseOptions(const std::vector<std::string>& args);
 
 // The text --help prints.

@@ -4,8 +4,8 @@
 #include <sstream>
 #include <string>
 
-#include "app/script.h"
-#include "app/script_context.h"
+#include "automation/script.h"
+#include "automation/script_context.h"
 #include "board/button.h"
 #include "board/grid.h"
 #include "board/level_opening.h"
@@ -17,9 +17,9 @@ namespace board {
 
 namespace {
 
-using app::ArgKind;
-using app::ScriptArgs;
-using app::ScriptContext;
+using automation::ArgKind;
+using automation::ScriptArgs;
+using automation::ScriptContext;
 
 Grid* FindGrid(ScriptContext& c, std::string& error) {
   platform::SceneObject* o = c.engine->Find("Grid");
@@ -106,7 +106,7 @@ std::string DumpBoard(ScriptContext& c, const ScriptArgs&) {
 std::string Level(ScriptContext& c, const ScriptArgs& a) {
   std::string error;
   if (!OpenLevelById(a.Word(0), &error)) return error;
-  platform::LoadResult result = c.engine->StartScene("level1");
+  platform::LoadResult result = c.engine->StartScene(kBoardScene);
   if (!result) return result.error;
   return {};
 }
@@ -118,13 +118,13 @@ std::string Option(ScriptContext& c, const ScriptArgs& a) {
   return {};
 }
 
-app::ArgRule Cell(std::string name) {
+automation::ArgRule Cell(std::string name) {
   return {std::move(name), ArgKind::Int, {}, 0};
 }
 
 }  // namespace
 
-void RegisterBoardCommands(app::CommandRegistry& r) {
+void RegisterBoardCommands(automation::CommandRegistry& r) {
   r.Add({"level",
          {{"ID", ArgKind::Word, {}, std::nullopt}},
          "read progress, settings, colours and levels, then open the level with this ID",

@@ -1,12 +1,12 @@
 #pragma once
 
-namespace app {
+namespace automation {
 class CommandRegistry;
 }
 
 namespace board {
 
 // The board's automation commands: level, cell-tap, cell-drag, dump-board, option.
-void RegisterBoardCommands(app::CommandRegistry& registry);
+void RegisterBoardCommands(automation::CommandRegistry& registry);
 
 }  // namespace board

@@ -10,6 +10,9 @@ class PreferenceStore;
 
 namespace board {
 
+// The scene of the play board.
+inline constexpr const char* kBoardScene = "level1";
+
 // Runs the title screen's start-up reads (progress, settings, colours, levels), then opens the
 // level with this ID as the level select screen would (pack, difficulty, LevelID,
 // LoadedLevelData, Data). False with the reason when no loaded level has that ID.

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "app/register_behaviours.h"
+#include "app/register.h"
 #include "platform/engine.h"
 #include "platform/headless/software_renderer.h"
 #include "platform/log.h"

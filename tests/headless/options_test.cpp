@@ -23,6 +23,26 @@ TEST(ParseOptions, ReadsEveryOption) {
   EXPECT_EQ(o.scene, "Demo2");
 }
 
+TEST(ParseOptions, TakesTheValueInsideTheWordOrAfterIt) {
+  const OptionsResult r =
+      ParseOptions({"--scene=Demo2", "--level", "5-1", "--seed=7", "--option=LockX=1", "--option",
+                    "SoundsOn=0", "--data=/a=b"});
+  ASSERT_TRUE(r.options) << r.error;
+  EXPECT_EQ(r.options->scene, "Demo2");
+  EXPECT_EQ(r.options->level, "5-1");
+  EXPECT_EQ(r.options->seed, 7u);
+  EXPECT_EQ(r.options->dataDir, "/a=b");
+  using Setting = std::pair<std::string, int>;
+  EXPECT_EQ(r.options->settings, (std::vector<Setting>{{"LockX", 1}, {"SoundsOn", 0}}));
+}
+
+TEST(UsageText, NamesEveryOption) {
+  for (const char* option : {"--headless", "--script", "--data", "--levels", "--prefs", "--seed",
+                             "--scene", "--level", "--option", "--help", "LockX"}) {
+    EXPECT_NE(UsageText().find(option), std::string::npos) << option;
+  }
+}
+
 TEST(ParseOptions, NothingGivenLeavesTheDefaultsToTheApplication) {
   const OptionsResult r = ParseOptions({});
   ASSERT_TRUE(r.options);
@@ -47,6 +67,17 @@ TEST(ParseOptions, RefusesUnusableCommandLines) {
       {{"--seed", "12abc"}, "non-negative whole number"},
       {{"--script", "run.txt"}, "--script needs --headless"},
       {{"extra"}, "unknown option 'extra'"},
+      {{"--level"}, "--level needs a value"},
+      {{"--level="}, "--level needs a value"},
+      {{"--option"}, "--option needs KEY=VALUE"},
+      {{"--option", "LockX"}, "--option needs KEY=VALUE, not 'LockX'"},
+      {{"--option", "=1"}, "--option needs KEY=VALUE"},
+      {{"--option", "Foo=1"}, "'Foo' is not a setting"},
+      {{"--option", "LockX=abc"}, "--option LockX needs a whole number, not 'abc'"},
+      {{"--option", "LockX="}, "--option LockX needs a whole number, not ''"},
+      {{"--option=LockX=1x"}, "--option LockX needs a whole number, not '1x'"},
+      {{"--headless=yes"}, "--headless takes no value"},
+      {{"--seed=abc"}, "non-negative whole number"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.expected);

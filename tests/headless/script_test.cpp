@@ -1,19 +1,19 @@
-#include "app/script.h"
+#include "automation/script.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "app/script_commands.h"
-#include "app/script_context.h"
+#include "app/register.h"
+#include "automation/script_context.h"
 
-namespace app {
+namespace automation {
 namespace {
 
 // The real command table: parse errors are checked against the language as shipped.
 const CommandRegistry& Commands() {
-  static const CommandRegistry registry = MakeScriptCommands();
+  static const CommandRegistry registry = app::MakeScriptCommands();
   return registry;
 }
 
@@ -132,7 +132,7 @@ TEST(RunScript, StopsQuietlyWhenAskedTo) {
 }
 
 TEST(CommandRegistry, LaterEntriesExtendAndReplace) {
-  CommandRegistry registry = MakeScriptCommands();
+  CommandRegistry registry = app::MakeScriptCommands();
   const std::size_t before = registry.Names().size();
   ASSERT_EQ(registry.Find("open-page"), nullptr);
   registry.Add({"open-page", {{"ID", ArgKind::Word, {}, std::nullopt}}, "open a page", nullptr});
@@ -145,4 +145,4 @@ TEST(CommandRegistry, LaterEntriesExtendAndReplace) {
 }
 
 }  // namespace
-}  // namespace app
+}  // namespace automation

@@ -10,7 +10,7 @@
 #include <string>
 #include <tuple>
 
-#include "app/register_behaviours.h"
+#include "app/register.h"
 #include "image_difference.h"
 #include "platform/engine.h"
 #include "platform/headless/headless_backend.h"

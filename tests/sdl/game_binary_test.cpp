@@ -16,7 +16,7 @@
 #include <string>
 #include <thread>
 
-#include "app/register_behaviours.h"
+#include "app/register.h"
 #include "image_difference.h"
 #include "platform/engine.h"
 #include "platform/log.h"

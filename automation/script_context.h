@@ -12,7 +12,7 @@ namespace platform::headless {
 class HeadlessBackend;
 }
 
-namespace app {
+namespace automation {
 
 // What script commands act on. Commands of later layers reach the game through the engine
 // and the platform services.
@@ -26,4 +26,4 @@ struct ScriptContext {
   std::function<bool()> shouldStop;
 };
 
-}  // namespace app
+}  // namespace automation

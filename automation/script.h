@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-namespace app {
+namespace automation {
 
 struct ScriptContext;
 
@@ -95,4 +95,4 @@ ParsedScript ParseScript(std::string_view text, const CommandRegistry& registry)
 // empty string when every command succeeded.
 std::string RunScript(const ParsedScript& script, ScriptContext& context);
 
-}  // namespace app
+}  // namespace automation

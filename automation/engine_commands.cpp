@@ -1,15 +1,14 @@
-#include "app/script_commands.h"
+#include "automation/engine_commands.h"
 
 #include <cmath>
 #include <string>
 
-#include "app/script_context.h"
-#include "board/board_script_commands.h"
+#include "automation/script_context.h"
 #include "platform/engine.h"
 #include "platform/headless/headless_backend.h"
 #include "platform/store/prefs_json.h"
 
-namespace app {
+namespace automation {
 
 namespace {
 
@@ -184,11 +183,4 @@ void RegisterEngineCommands(CommandRegistry& r) {
   r.Add({"expect-scene", {Word("NAME")}, "fail unless NAME is the active scene", ExpectScene});
 }
 
-CommandRegistry MakeScriptCommands() {
-  CommandRegistry registry;
-  RegisterEngineCommands(registry);
-  board::RegisterBoardCommands(registry);
-  return registry;
-}
-
-}  // namespace app
+}  // namespace automation

@@ -1,12 +1,12 @@
-#include "app/script.h"
+#include "automation/script.h"
 
-#include "app/script_context.h"
+#include "automation/script_context.h"
 
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
 
-namespace app {
+namespace automation {
 
 namespace {
 
@@ -173,4 +173,4 @@ std::string RunScript(const ParsedScript& script, ScriptContext& context) {
   return {};
 }
 
-}  // namespace app
+}  // namespace automation

@@ -1,0 +1,31 @@
+#include "app/register.h"
+
+#include "app/demo/demo_behaviours.h"
+#include "automation/engine_commands.h"
+#include "automation/registration.h"
+#include "board/register.h"
+#include "platform/behaviour_registry.h"
+
+namespace app {
+
+void RegisterEveryFolder(automation::Registration& registration) {
+  automation::RegisterEngineCommands(registration.commands);
+  demo::RegisterDemoBehaviours(registration.behaviours);
+  board::Register(registration);
+}
+
+void RegisterBehaviours(platform::BehaviourRegistry& registry) {
+  automation::CommandRegistry unused;
+  automation::Registration registration{registry, unused};
+  RegisterEveryFolder(registration);
+}
+
+automation::CommandRegistry MakeScriptCommands() {
+  platform::BehaviourRegistry unused;
+  automation::CommandRegistry commands;
+  automation::Registration registration{unused, commands};
+  RegisterEveryFolder(registration);
+  return commands;
+}
+
+}  // namespace app
