@@ -17,13 +17,6 @@ bool ReadWhole(std::string_view text, T& value) {
   return !text.empty() && ec == std::errc() && ptr == end;
 }
 
-bool IsSettingKey(std::string_view key) {
-  for (const model::Setting& setting : model::Settings()) {
-    if (setting.Key == key) return true;
-  }
-  return false;
-}
-
 std::string SettingKeys() {
   std::string list;
   for (const model::Setting& setting : model::Settings()) {
@@ -40,7 +33,7 @@ std::string ReadSetting(std::string_view text, Options& options) {
   }
   const std::string_view key = text.substr(0, eq);
   const std::string_view number = text.substr(eq + 1);
-  if (!IsSettingKey(key)) {
+  if (model::FindSetting(key) == nullptr) {
     return "--option: '" + std::string(key) + "' is not a setting; the settings are " +
            SettingKeys();
   }

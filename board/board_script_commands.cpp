@@ -9,6 +9,7 @@
 #include "board/button.h"
 #include "board/grid.h"
 #include "board/level_opening.h"
+#include "model/settings.h"
 #include "platform/engine.h"
 #include "platform/headless/headless_backend.h"
 #include "platform/scene_object.h"
@@ -114,7 +115,7 @@ std::string Level(ScriptContext& c, const ScriptArgs& a) {
 std::string Option(ScriptContext& c, const ScriptArgs& a) {
   if (c.prefs == nullptr) return "no preference store";
   std::string error;
-  if (!SetIntSetting(*c.prefs, a.Word(0), static_cast<int>(a.Int(1)), &error)) return error;
+  if (!model::StoreSetting(*c.prefs, a.Word(0), static_cast<int>(a.Int(1)), &error)) return error;
   return {};
 }
 

@@ -1,8 +1,7 @@
 #include "board/level_opening.h"
 
 #include "model/application_model.h"
-#include "model/settings.h"
-#include "platform/preference_store.h"
+#include "model/start_up.h"
 
 namespace board {
 
@@ -28,12 +27,8 @@ DifficultyType DifficultyOfSize(int size) {
 }  // namespace
 
 bool OpenLevelById(std::string_view id, std::string* error) {
-  ApplicationModel::LoadCompletedLevels();
-  ApplicationModel::LoadOptions();
-  // The title screen's fallback when no colour is stored: the grey theme.
-  if (!ApplicationModel::LoadColors())
-    ApplicationModel::ApplyThemeColor(ApplicationModel::TileColor);
-  ApplicationModel::LoadLevels();
+  // Without a stored colour the board is themed from mid grey, as LoadColors leaves TileColor.
+  if (!model::StartUp().colorStored) ApplicationModel::ApplyThemeColor(ApplicationModel::TileColor);
   for (int p = 0; p < model::kPackCount; ++p) {
     const auto pack = static_cast<PackType>(p);
     model::LevelPackData& data = ApplicationModel::GetPack(pack);
@@ -53,22 +48,6 @@ bool OpenLevelById(std::string_view id, std::string* error) {
   if (error != nullptr) {
     error->assign("no level with the ID ");
     error->append(id);
-  }
-  return false;
-}
-
-bool SetIntSetting(platform::PreferenceStore& prefs, std::string_view key, int value,
-                   std::string* error) {
-  for (const model::Setting& setting : model::Settings()) {
-    if (setting.Key == key) {
-      prefs.SetInt(key, value);
-      prefs.Save();
-      return true;
-    }
-  }
-  if (error != nullptr) {
-    error->assign("not a setting: ");
-    error->append(key);
   }
   return false;
 }

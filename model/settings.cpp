@@ -27,6 +27,24 @@ const std::array<Setting, 12>& Settings() {
   return settings;
 }
 
+const Setting* FindSetting(std::string_view key) {
+  for (const Setting& setting : Settings()) {
+    if (setting.Key == key) return &setting;
+  }
+  return nullptr;
+}
+
+bool StoreSetting(platform::PreferenceStore& prefs, std::string_view key, int value,
+                  std::string* error) {
+  if (FindSetting(key) == nullptr) {
+    if (error != nullptr) error->assign("not a setting: ").append(key);
+    return false;
+  }
+  prefs.SetInt(key, value);
+  prefs.Save();
+  return true;
+}
+
 void ApplicationModel::LoadOptions() {
   const platform::PreferenceStore* prefs = platform::GetServices().prefs;
   for (const Setting& setting : Settings()) {
