@@ -7,6 +7,20 @@ namespace model {
 // Component-wise a + (b - a) * t for red, green, blue and alpha, with t clamped to [0, 1].
 platform::Color Lerp(const platform::Color& a, const platform::Color& b, float t);
 
+// The colours the game paints with, all derived from one theme colour (the tile colour).
+struct ThemeFamily {
+  platform::Color Text;
+  platform::Color BorderDark;
+  platform::Color Tile;
+  platform::Color Border;
+  platform::Color Background;
+  platform::Color Highlight;
+};
+
+// The one derivation of the theme family: the title screen applies it to the saved colour and
+// the colour picker previews it, so both always agree.
+ThemeFamily DeriveThemeFamily(const platform::Color& tile);
+
 // Hue (fraction of a full turn), saturation, brightness (value) and alpha; screens use it to
 // make a theme colour lighter or darker.
 struct HSBColor {

@@ -36,19 +36,32 @@ bool ApplicationModel::LoadColors() {
   return true;
 }
 
-void ApplicationModel::ApplyThemeColor(const platform::Color& tile) {
+ThemeFamily DeriveThemeFamily(const platform::Color& tile) {
   const platform::Color black = platform::Color::Black();
   const platform::Color white = platform::Color::White();
-  TextColor = Lerp(tile, black, 0.8f);
-  BorderDarkColor = Lerp(tile, black, 0.35f);
-  TileColor = tile;
-  BorderColor = Lerp(tile, white, 0.45f);
-  BackgroundColor = Lerp(tile, white, 0.75f);
+  ThemeFamily family;
+  family.Text = Lerp(tile, black, 0.8f);
+  family.BorderDark = Lerp(tile, black, 0.35f);
+  family.Tile = tile;
+  family.Border = Lerp(tile, white, 0.45f);
+  family.Background = Lerp(tile, white, 0.75f);
   float h = 0.0f;
   float s = 0.0f;
   float l = 0.0f;
-  RGB2HSL(tile, h, s, l);
-  HighlightColor = h > 0.38f && h < 0.75f ? kLightYellow : kLightBlue;
+  ApplicationModel::RGB2HSL(tile, h, s, l);
+  // Both bounds are exclusive: greens to violets get yellow, reds, oranges and greys blue.
+  family.Highlight = h > 0.38f && h < 0.75f ? kLightYellow : kLightBlue;
+  return family;
+}
+
+void ApplicationModel::ApplyThemeColor(const platform::Color& tile) {
+  const ThemeFamily family = DeriveThemeFamily(tile);
+  TextColor = family.Text;
+  BorderDarkColor = family.BorderDark;
+  TileColor = family.Tile;
+  BorderColor = family.Border;
+  BackgroundColor = family.Background;
+  HighlightColor = family.Highlight;
 }
 
 void ApplicationModel::RGB2HSL(const platform::Color& rgb, float& h, float& s, float& l) {
