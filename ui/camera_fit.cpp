@@ -1,10 +1,10 @@
-#include "board/camera_fit.h"
+#include "ui/camera_fit.h"
 
 #include "platform/camera.h"
 #include "platform/engine.h"
 #include "platform/scene_object.h"
 
-namespace board {
+namespace ui {
 
 void CameraFit::Fit(platform::Camera& camera, platform::Vec3 centre, platform::Vec2 size) {
   if (size.x <= 0.0f || size.y <= 0.0f) return;
@@ -52,4 +52,4 @@ void Camera2D::Set(bool forceLandscape) {
   Delta = fit.Delta;
 }
 
-}  // namespace board
+}  // namespace ui
