@@ -14,6 +14,7 @@
 #include "automation/script.h"
 #include "automation/script_context.h"
 #include "platform/engine.h"
+#include "platform/file_reader.h"
 #include "platform/headless/headless_backend.h"
 #include "platform/log.h"
 #include "platform/services.h"
@@ -47,12 +48,14 @@ bool ReadScript(const std::string& source, std::istream& in, std::string& text,
     text.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
     return true;
   }
-  std::ifstream file(source, std::ios::binary);
+  std::string why;
+  std::optional<std::string> file = platform::ReadTextFile(source, &why);
   if (!file) {
-    error = "cannot read script '" + source + "'";
+    error = "cannot read script '" + source +
+            "': " + why.substr(why.find(source) == 0 ? source.size() + 1 : 0);
     return false;
   }
-  text.assign(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
+  text = std::move(*file);
   return true;
 }
 

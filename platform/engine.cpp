@@ -2,8 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
-#include <fstream>
-#include <iterator>
+
+#include "platform/file_reader.h"
 
 namespace platform {
 
@@ -44,15 +44,15 @@ LoadResult Engine::StartScene(std::string_view name) {
     return result;
   }
   std::string path = resources_.ScenePath(name);
-  std::ifstream in(path, std::ios::binary);
-  if (!in) {
-    result.error = "cannot load scene \"" + std::string(name) + "\": " + path +
-                   " not found or not readable; keeping scene \"" + sceneName_ + "\"";
+  std::string why;
+  const std::optional<std::string> text = ReadTextFile(path, &why);
+  if (!text) {
+    result.error = "cannot load scene \"" + std::string(name) + "\": " + why +
+                   "; keeping scene \"" + sceneName_ + "\"";
     log_->Write(result.error);
     return result;
   }
-  std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  SceneParseResult parsed = ParseScene(text, path);
+  SceneParseResult parsed = ParseScene(*text, path);
   if (!parsed.scene) {
     result.error = "cannot load scene \"" + std::string(name) + "\": " + parsed.error;
     log_->Write(result.error);

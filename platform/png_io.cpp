@@ -4,9 +4,10 @@
 
 #include <cstdint>
 #include <cstring>
-#include <fstream>
-#include <iterator>
-#include <vector>
+#include <optional>
+#include <span>
+
+#include "platform/file_reader.h"
 
 namespace platform {
 
@@ -22,7 +23,7 @@ std::uint32_t BigEndian32(const unsigned char* p) {
 
 // libpng allocates a chunk's declared length before it reads the chunk, so a few bytes that
 // claim a huge text chunk would make it ask for gigabytes. Every chunk must fit in the file.
-bool ChunksFitTheFile(const std::vector<unsigned char>& bytes) {
+bool ChunksFitTheFile(std::span<const unsigned char> bytes) {
   constexpr std::size_t kSignature = 8;
   if (bytes.size() < kSignature) return false;
   std::size_t at = kSignature;
@@ -39,14 +40,21 @@ bool ChunksFitTheFile(const std::vector<unsigned char>& bytes) {
 }  // namespace
 
 std::unique_ptr<Picture> ReadPng(const std::string& path, std::string* error, long long maxPixels) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) {
-    SetError(error, "cannot read PNG " + path + ": cannot open the file");
+  std::string why;
+  const std::optional<std::string> bytes = Files().Read(path, &why);
+  if (!bytes) {
+    SetError(error, "cannot read PNG " + why);
     return nullptr;
   }
-  const std::vector<unsigned char> bytes((std::istreambuf_iterator<char>(in)),
-                                         std::istreambuf_iterator<char>());
-  if (in.bad() || !ChunksFitTheFile(bytes)) {
+  return DecodePng(*bytes, path, error, maxPixels);
+}
+
+std::unique_ptr<Picture> DecodePng(std::string_view fileBytes, const std::string& label,
+                                   std::string* error, long long maxPixels) {
+  const std::string& path = label;
+  const std::span<const unsigned char> bytes(
+      reinterpret_cast<const unsigned char*>(fileBytes.data()), fileBytes.size());
+  if (!ChunksFitTheFile(bytes)) {
     SetError(error, "cannot read PNG " + path + ": not a complete PNG file");
     return nullptr;
   }

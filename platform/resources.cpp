@@ -1,11 +1,10 @@
 #include "platform/resources.h"
 
 #include <algorithm>
-#include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <nlohmann/json.hpp>
 
+#include "platform/file_reader.h"
+#include "platform/json_text.h"
 #include "platform/log.h"
 #include "platform/png_io.h"
 #include "platform/scene_description.h"
@@ -30,14 +29,6 @@ bool IsNumber(std::string_view s) {
   return !s.empty() && std::all_of(s.begin(), s.end(), [](char c) { return c >= '0' && c <= '9'; });
 }
 
-std::optional<std::string> ReadFile(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return std::nullopt;
-  std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  if (in.bad()) return std::nullopt;
-  return text;
-}
-
 struct SpriteMeta {
   float pixelsPerUnit = 100.0f;
   Vec2 pivot{0.5f, 0.5f};
@@ -45,12 +36,23 @@ struct SpriteMeta {
 };
 
 // A bad sidecar keeps the defaults for whatever it gets wrong, and says so.
-SpriteMeta ReadSpriteMeta(const std::string& path, Log& log) {
+SpriteMeta ReadSpriteMeta(const FileReader& files, const std::string& path, Log& log) {
   SpriteMeta meta;
-  auto text = ReadFile(path);
-  if (!text) return meta;
-  auto j = nlohmann::json::parse(*text, nullptr, false);
-  if (j.is_discarded() || !j.is_object()) {
+  // Most sprites have no sidecar.
+  if (files.KindOf(path) == FileReader::Kind::Missing) return meta;
+  std::string error;
+  std::optional<std::string> text = files.Read(path, &error);
+  if (!text) {
+    log.Write("sprite metadata: " + error + "; using defaults");
+    return meta;
+  }
+  DropByteOrderMark(*text);
+  nlohmann::json j;
+  if (!ParseJsonText(*text, path, j, error)) {
+    log.Write(error + "; using defaults");
+    return meta;
+  }
+  if (!j.is_object()) {
     log.Write("sprite metadata " + path + " is not a JSON object; using defaults");
     return meta;
   }
@@ -137,7 +139,8 @@ std::shared_ptr<Picture> ResourceLoader::LoadTexture(std::string_view path) {
     log_->Write("sprite not found or not readable: " + file + " (" + error + ")");
     return nullptr;
   }
-  SpriteMeta meta = ReadSpriteMeta(dataRoot_ + "/sprites/" + std::string(name) + ".json", *log_);
+  SpriteMeta meta =
+      ReadSpriteMeta(Files(), dataRoot_ + "/sprites/" + std::string(name) + ".json", *log_);
   picture->SetFilter(meta.filter);
   std::shared_ptr<Picture> shared = std::move(picture);
   textures_.emplace(std::string(name), shared);
@@ -149,7 +152,8 @@ std::shared_ptr<const Sprite> ResourceLoader::LoadSprite(std::string_view path) 
   if (auto it = sprites_.find(name); it != sprites_.end()) return it->second;
   std::shared_ptr<Picture> picture = LoadTexture(name);
   if (!picture) return nullptr;
-  SpriteMeta meta = ReadSpriteMeta(dataRoot_ + "/sprites/" + std::string(name) + ".json", *log_);
+  SpriteMeta meta =
+      ReadSpriteMeta(Files(), dataRoot_ + "/sprites/" + std::string(name) + ".json", *log_);
   auto sprite = MakeSprite(picture, meta.pivot, meta.pixelsPerUnit, std::string(name));
   sprites_.emplace(std::string(name), sprite);
   return sprite;
@@ -163,13 +167,11 @@ std::vector<std::shared_ptr<const Sprite>> ResourceLoader::LoadAllSprites(std::s
     return result;
   }
   std::string dir = dataRoot_ + "/sprites" + (name.empty() ? "" : "/" + std::string(name));
-  std::error_code ec;
   std::vector<std::string> stems;
-  for (std::filesystem::directory_iterator it(dir, ec), end; !ec && it != end; it.increment(ec)) {
-    const auto& p = it->path();
-    if (p.extension() == ".png" && it->is_regular_file(ec)) stems.push_back(p.stem().string());
+  for (const std::string& file : Files().FilesIn(dir)) {
+    if (file.size() > 4 && file.ends_with(".png")) stems.push_back(file.substr(0, file.size() - 4));
   }
-  if (ec || stems.empty()) {
+  if (stems.empty()) {
     log_->Write("sprite folder not found, not readable or empty: " + dir);
     return result;
   }
@@ -226,8 +228,9 @@ std::shared_ptr<const ObjectDescription> ResourceLoader::LoadTemplate(std::strin
   };
   if (!IsSafeResourcePath(name)) return fail("refused template name \"" + std::string(name) + "\"");
   std::string file = dataRoot_ + "/templates/" + std::string(name) + ".json";
-  auto text = ReadFile(file);
-  if (!text) return fail("template not found or not readable: " + file);
+  std::string why;
+  const std::optional<std::string> text = ReadTextFile(file, &why);
+  if (!text) return fail("template not found or not readable: " + why);
   TemplateParseResult parsed = ParseTemplate(*text, file);
   if (!parsed.object) return fail(parsed.error);
   auto shared = std::make_shared<const ObjectDescription>(std::move(*parsed.object));
@@ -238,9 +241,7 @@ std::shared_ptr<const ObjectDescription> ResourceLoader::LoadTemplate(std::strin
 bool ResourceLoader::TemplateExists(std::string_view name) const {
   if (templates_.find(name) != templates_.end()) return true;
   if (!IsSafeResourcePath(name)) return false;
-  std::error_code ec;
-  return std::filesystem::is_regular_file(dataRoot_ + "/templates/" + std::string(name) + ".json",
-                                          ec);
+  return Files().IsFile(dataRoot_ + "/templates/" + std::string(name) + ".json");
 }
 
 std::string ResourceLoader::ScenePath(std::string_view name) const {

@@ -1,5 +1,7 @@
 #include "platform/scene_description.h"
 
+#include "platform/json_text.h"
+
 #include <cfloat>
 #include <climits>
 #include <cstdint>
@@ -320,9 +322,10 @@ struct Parser {
 };
 
 bool ParseJson(std::string_view text, Parser& parser, json& out) {
-  out = json::parse(text.begin(), text.end(), nullptr, false);
-  if (out.is_discarded()) return parser.Fail("", "not valid JSON");
-  return true;
+  std::string error;
+  if (ParseJsonText(text, parser.label, out, error)) return true;
+  if (parser.error.empty()) parser.error = error;
+  return false;
 }
 
 }  // namespace

@@ -1,7 +1,8 @@
 #include "platform/sound_clip.h"
 
-#include <fstream>
-#include <iterator>
+#include <optional>
+
+#include "platform/file_reader.h"
 
 namespace platform {
 
@@ -69,15 +70,14 @@ std::unique_ptr<SoundClip> ParseWav(std::span<const std::uint8_t> bytes, std::st
 }
 
 std::unique_ptr<SoundClip> ReadWav(const std::string& path, std::string* error) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) {
-    if (error) *error = "cannot open WAV " + path;
+  std::string why;
+  const std::optional<std::string> bytes = Files().Read(path, &why);
+  if (!bytes) {
+    if (error) *error = "cannot read WAV " + why;
     return nullptr;
   }
-  std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)),
-                                  std::istreambuf_iterator<char>());
-  std::string why;
-  auto clip = ParseWav(bytes, &why);
+  auto clip = ParseWav(
+      std::span(reinterpret_cast<const std::uint8_t*>(bytes->data()), bytes->size()), &why);
   if (!clip && error) *error = "cannot read WAV " + path + ": " + why;
   return clip;
 }

@@ -1,7 +1,6 @@
 #include "platform/text_resources.h"
 
-#include <fstream>
-#include <iterator>
+#include "platform/file_reader.h"
 
 namespace platform {
 
@@ -12,11 +11,7 @@ std::optional<std::string> FileTextResources::LoadText(std::string_view name) co
     return std::nullopt;
   }
   std::string path = directory_ + "/" + std::string(name) + ".txt";
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return std::nullopt;
-  std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  if (in.bad()) return std::nullopt;
-  return text;
+  return ReadTextFile(path);
 }
 
 void MemoryTextResources::Remove(std::string_view name) {

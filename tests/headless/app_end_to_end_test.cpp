@@ -171,6 +171,7 @@ TEST_F(AppEndToEnd, UnusableCommandLinesExplainThemselves) {
       {"--bogus", 2, "unknown option '--bogus'"},
       {"--headless --script", 2, "--script needs a value"},
       {"--headless --script /nonexistent/run.txt", 2, "cannot read script '/nonexistent/run.txt'"},
+      {"--headless --script /tmp", 2, "cannot read script '/tmp': is a folder, not a file"},
       {"--headless --scene Nowhere", 1, "Nowhere"},
       {"--headless --data /nonexistent-data-root", 1, "not found"},
   };

@@ -169,6 +169,17 @@ TEST(CheckCommand, MissingResourceIsAnError) {
       << run.err;
 }
 
+TEST(CheckCommand, FolderInPlaceOfAResourceIsAnErrorLikeAMissingOne) {
+  LevelFolder folder;
+  std::filesystem::remove(folder.Path() + "/levelpack7.txt");
+  std::filesystem::create_directory(folder.Path() + "/levelpack7.txt");
+  const auto run = RunCommand(RunCheckCommand, {folder.Path()});
+  EXPECT_EQ(run.code, kExitFailed);
+  EXPECT_NE(run.err.find("levelpack7.txt: error: levels not found or not readable"),
+            std::string::npos)
+      << run.err;
+}
+
 TEST(CheckCommand, PrintsCountsPerPackAndSize) {
   LevelFolder folder;
   folder.Write("levels", Line("a", 0) + "\n" + Line("b", 1) + "\n");

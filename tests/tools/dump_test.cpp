@@ -112,6 +112,16 @@ TEST_F(DumpTest, RemovingALevelRenumbersOnlyItsSize) {
   EXPECT_EQ(rows[3], (DumpRow{"levels", 5, 1, levels_b_}));
 }
 
+TEST(DumpCommand, FolderInPlaceOfAResourceIsSkippedLikeAMissingOne) {
+  LevelFolder folder;
+  std::filesystem::remove(folder.Path() + "/levels.txt");
+  std::filesystem::create_directory(folder.Path() + "/levels.txt");
+  const auto run = RunCommand(RunDumpCommand, {folder.Path()});
+  EXPECT_EQ(run.code, kExitOk);
+  EXPECT_NE(run.err.find("levels.txt: levels not found or not readable"), std::string::npos)
+      << run.err;
+}
+
 TEST(DumpCommand, FolderWithoutResourcesFails) {
   const auto run = RunCommand(RunDumpCommand, {"/nonexistent/levels"});
   EXPECT_EQ(run.code, kExitFailed);
