@@ -23,15 +23,17 @@ PressTable& PressTable::Add(PressControl control) {
   return *this;
 }
 
-const PressControl* PressTable::At(const platform::Engine& engine, platform::Vec2 world) {
+PressMatch PressTable::Match(const platform::Engine& engine, platform::Vec2 world) {
   const int n = engine.OverlapPoint(world, hits_);
-  if (n == 0) return nullptr;
   for (const PressControl& row : rows_) {
     for (int i = 0; i < n; ++i) {
-      if (hits_[static_cast<std::size_t>(i)].tag == row.tag) return &row;
+      const platform::Hit& hit = hits_[static_cast<std::size_t>(i)];
+      if (hit.tag != row.tag) continue;
+      if (row.targetOfHit == nullptr) return {&row, row.target};
+      return {&row, row.targetOfHit(*hit.object)};
     }
   }
-  return nullptr;
+  return {};
 }
 
 void PressTable::ClearPressed() const {
@@ -41,13 +43,14 @@ void PressTable::ClearPressed() const {
 }
 
 const PressControl* PressTable::PressAt(const platform::Engine& engine, platform::Vec2 world) {
-  const PressControl* row = At(engine, world);
-  if (row != nullptr && row->target != nullptr) row->target->Pressed = true;
-  return row;
+  const PressMatch match = Match(engine, world);
+  if (match.target != nullptr) match.target->Pressed = true;
+  return match.row;
 }
 
-void PressTable::Act(const PressControl& control, platform::SceneObject& owner) {
-  PressTarget* target = control.target;
+void PressTable::Act(const PressControl& control, PressTarget* target,
+                     platform::SceneObject& owner) {
+  if (control.targetOfHit != nullptr && target == nullptr && !control.action) return;
   std::function<void()> act = control.action;
   if (!act && target != nullptr) act = [target] { target->Submit(); };
   const bool sounds = model::ApplicationModel::SoundsOn;
@@ -71,7 +74,9 @@ platform::Vec2 PressRouter::PointerWorld() const {
 }
 
 void PressRouter::ActAt(platform::Engine& engine, platform::Vec2 world) {
-  if (const PressControl* row = table_.At(engine, world)) PressTable::Act(*row, *owner_);
+  if (const PressMatch match = table_.Match(engine, world)) {
+    PressTable::Act(*match.row, match.target, *owner_);
+  }
 }
 
 void PressRouter::Frame() {

@@ -35,6 +35,16 @@ struct PressControl {
   ControlKind kind = ControlKind::Primary;
   platform::SoundSource* sound = nullptr;
   std::function<void()> action;
+  // For many buttons under one tag (a page of level buttons): the target is looked up on the
+  // object hit instead of `target`. The table cannot clear such targets; their screen does.
+  PressTarget* (*targetOfHit)(platform::SceneObject& hit) = nullptr;
+};
+
+// A row hit at a point, with the target it acts on.
+struct PressMatch {
+  const PressControl* row = nullptr;
+  PressTarget* target = nullptr;
+  explicit operator bool() const { return row != nullptr; }
 };
 
 // Plays `source`, waits its clip's length on `owner`'s sequences, then runs `submit`. Without
@@ -48,14 +58,22 @@ class PressTable {
  public:
   PressTable& Add(PressControl control);
   // The row hit at a world point, or null.
-  const PressControl* At(const platform::Engine& engine, platform::Vec2 world);
+  const PressControl* At(const platform::Engine& engine, platform::Vec2 world) {
+    return Match(engine, world).row;
+  }
+  // The row hit at a world point and its target (looked up on the hit object if the row says
+  // so); empty when nothing of the table is hit.
+  PressMatch Match(const platform::Engine& engine, platform::Vec2 world);
   // Clears the press flag of every row's target.
   void ClearPressed() const;
   // Sets the press flag of the row hit at `world`; returns that row.
   const PressControl* PressAt(const platform::Engine& engine, platform::Vec2 world);
   // Acts on a row: a primary row through the click-then-act sequence on `owner` when sounds
   // are on, else at once; a secondary row clicks (sounds on) and acts at once.
-  static void Act(const PressControl& control, platform::SceneObject& owner);
+  static void Act(const PressControl& control, platform::SceneObject& owner) {
+    Act(control, control.target, owner);
+  }
+  static void Act(const PressControl& control, PressTarget* target, platform::SceneObject& owner);
 
   const std::vector<PressControl>& Rows() const { return rows_; }
 

@@ -55,9 +55,8 @@ std::string Scene(const std::string& variant, bool withC = true) {
   return R"({"camera": {"size": 5}, "objects": [
     {"name": "Screen", "sounds": ["click", "click"],
      "behaviours": [{"type": "PressTestScreen", "fields": {"variant": ")" +
-         variant + R"("}}]},)" +
-         button("A", -2.0f) + "," + button("B", 2.0f) + (withC ? "," + button("C", 0.0f) : "") +
-         "]}";
+         variant + R"("}}]},)" + button("A", -2.0f) + "," + button("B", 2.0f) +
+         (withC ? "," + button("C", 0.0f) : "") + "]}";
 }
 
 class PressRouting : public screen_test::ScreenFixture {
@@ -208,6 +207,48 @@ TEST_F(PressRouting, AMissingRefIsLoggedOnceAndTheScreenKeepsRunning) {
   int after = 0;
   for (const std::string& m : log.Messages()) after += m.find("no object") != std::string::npos;
   EXPECT_EQ(after, 1);
+}
+
+// Many buttons under one tag: the row finds its target on the object hit.
+class SharedTagScreen : public platform::Behaviour {
+ public:
+  void Awake() override {
+    router.SetOwner(Object());
+    ui::PressControl row{"Many", nullptr};
+    row.targetOfHit = [](platform::SceneObject& hit) -> ui::PressTarget* {
+      return hit.GetBehaviour<CountingButton>();
+    };
+    router.Add(row);
+  }
+  void Update() override { router.Frame(); }
+  ui::PressRouter router;
+};
+
+class SharedTagRouting : public PressRouting {
+ protected:
+  void Register(platform::BehaviourRegistry& registry) override {
+    PressRouting::Register(registry);
+    registry.Register<SharedTagScreen>("SharedTagScreen");
+  }
+};
+
+TEST_F(SharedTagRouting, TheButtonUnderThePointerIsPressedAndActs) {
+  OpenSceneText(R"({"camera": {"size": 5}, "objects": [
+    {"name": "Screen", "behaviours": [{"type": "SharedTagScreen"}]},
+    {"name": "A", "tag": "Many", "position": [-2, 0], "collider": {"size": [1.5, 1.5]},
+     "behaviours": [{"type": "CountingButton"}]},
+    {"name": "B", "tag": "Many", "position": [2, 0], "collider": {"size": [1.5, 1.5]},
+     "behaviours": [{"type": "CountingButton"}]}]})",
+                "SharedTag");
+  backend->Press(ScreenOf("A"));
+  EXPECT_TRUE(Button("A").Pressed);
+  EXPECT_FALSE(Button("B").Pressed);
+  Button("A").Pressed = false;  // the screen clears targets found on the hit
+  backend->Move(ScreenOf("B"));
+  EXPECT_TRUE(Button("B").Pressed);
+  backend->Release();
+  EXPECT_TRUE(Button("A").frames.empty());
+  EXPECT_EQ(Button("B").frames.size(), 1u);
 }
 
 }  // namespace
