@@ -84,8 +84,8 @@ int RunHeadless(const Options& options, const automation::CommandRegistry& comma
 
   platform::headless::HeadlessBackend backend(engine, &fonts);
   backend.SetScreenSize(kHeadlessWidth, kHeadlessHeight);
-  automation::ScriptContext context{&engine, &backend, &prefs, &out,
-                                    [&engine] { return engine.QuitRequested(); }};
+  automation::ScriptContext context{
+      &engine, &backend, &prefs, &out, [&engine] { return engine.QuitRequested(); }, &fonts};
   // Without a script the first scene still runs one frame: a quick check that it starts.
   if (script.commands.empty()) backend.RunFrames(1);
   std::string failure = automation::RunScript(script, context);

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <string>
 
+#include "automation/inspection_commands.h"
 #include "automation/script_context.h"
 #include "platform/engine.h"
 #include "platform/headless/headless_backend.h"
@@ -181,6 +182,7 @@ void RegisterEngineCommands(CommandRegistry& r) {
   r.Add({"dump-prefs", {}, "print the preference store as one JSON object", DumpPrefs});
   r.Add({"sounds", {}, "print every sound played so far", Sounds});
   r.Add({"expect-scene", {Word("NAME")}, "fail unless NAME is the active scene", ExpectScene});
+  RegisterInspectionCommands(r);
 }
 
 }  // namespace automation

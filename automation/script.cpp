@@ -44,6 +44,8 @@ std::string CheckArg(const ArgRule& rule, const std::string& word) {
       if (!ParseNumber(word, v)) return rule.name + " must be a number, not '" + word + "'";
       return {};
     }
+    case ArgKind::Text:
+      return {};
     case ArgKind::Word: {
       if (rule.choices.empty()) return {};
       for (const std::string& c : rule.choices) {
@@ -137,6 +139,16 @@ ParsedScript ParseScript(std::string_view text, const CommandRegistry& registry)
       result.commands.clear();
       result.error = LineError(line.number, "unknown command '" + name + "'");
       return result;
+    }
+    // A trailing Text argument takes every remaining word.
+    if (!entry->args.empty() && entry->args.back().kind == ArgKind::Text &&
+        line.words.size() > entry->args.size() + 1) {
+      std::string rest;
+      for (std::size_t k = entry->args.size(); k < line.words.size(); ++k) {
+        rest += (rest.empty() ? "" : " ") + line.words[k];
+      }
+      line.words.resize(entry->args.size());
+      line.words.push_back(std::move(rest));
     }
     const std::size_t given = line.words.size() - 1;
     if (given != entry->args.size()) {

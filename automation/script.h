@@ -18,6 +18,7 @@ enum class ArgKind {
   Int,     // a whole number
   Number,  // a decimal number
   Word,    // any text without spaces; with `choices`, one of them
+  Text,    // last argument only: the rest of the line, its words joined by one space
 };
 
 struct ArgRule {

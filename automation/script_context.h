@@ -12,6 +12,10 @@ namespace platform::headless {
 class HeadlessBackend;
 }
 
+namespace platform::text {
+class FontLibrary;
+}
+
 namespace automation {
 
 // What script commands act on. Commands of later layers reach the game through the engine
@@ -24,6 +28,8 @@ struct ScriptContext {
   // Checked before each command: a true result ends the script early and successfully
   // (the game asked to quit).
   std::function<bool()> shouldStop;
+  // The fonts texts are drawn with, so inspection can give a text's bounds; may be null.
+  platform::text::FontLibrary* fonts = nullptr;
 };
 
 }  // namespace automation

@@ -29,13 +29,18 @@ Grid* FindGrid(ScriptContext& c, std::string& error) {
   return grid;
 }
 
-// The screen pixel at the centre of a cell.
-platform::Vec2 CellCentre(ScriptContext& c, const Tile& tile) {
+// The world centre of a tile: its position is its top-left corner.
+platform::Vec2 TileCentre(const Tile& tile) {
   const platform::SceneObject& o = tile.Object();
   const platform::Vec3 p = o.Position();
   const platform::Vec3 s = o.WorldScale();
-  const platform::Vec3 screen =
-      c.engine->MainCamera().WorldToScreen({p.x + s.x / 2, p.y - s.y / 2, 0.0f});
+  return {p.x + s.x / 2, p.y - s.y / 2};
+}
+
+// The screen pixel at the centre of a cell.
+platform::Vec2 CellCentre(ScriptContext& c, const Tile& tile) {
+  const platform::Vec2 world = TileCentre(tile);
+  const platform::Vec3 screen = c.engine->MainCamera().WorldToScreen({world.x, world.y, 0.0f});
   return {screen.x, screen.y};
 }
 
@@ -124,6 +129,12 @@ automation::ArgRule Cell(std::string name) {
 }
 
 }  // namespace
+
+std::optional<platform::Vec2> Grid::CellWorldCentre(int column, int row) const {
+  const Tile* tile = TileAt(column, row);
+  if (tile == nullptr) return std::nullopt;
+  return TileCentre(*tile);
+}
 
 void RegisterBoardCommands(automation::CommandRegistry& r) {
   r.Add({"level",

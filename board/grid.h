@@ -1,10 +1,12 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "automation/board_cells.h"
 #include "board/board_lines.h"
 #include "board/camera_fit.h"
 #include "board/marking_rule.h"
@@ -34,7 +36,7 @@ class Undo;
 
 // The play screen's controller on the scene object "Grid": builds the board for the opened
 // level, turns pointer and keys into strokes, judges clues and the win, animates, saves.
-class Grid : public platform::Behaviour {
+class Grid : public platform::Behaviour, public automation::BoardCells {
  public:
   static constexpr std::string_view UNDOBUTTON_STRING = "UndoButton";
   static constexpr std::string_view RETURNBUTTON_STRING = "ReturnButton";
@@ -141,6 +143,10 @@ class Grid : public platform::Behaviour {
   Tile* TileAt(int column, int row) const { return Lines.At(column, row); }
   int W() const { return static_cast<int>(Width); }
   int H() const { return static_cast<int>(Height); }
+  // automation::BoardCells, so `cell-pos` finds this board's cells (board_script_commands.cpp).
+  int CellColumns() const override { return W(); }
+  int CellRows() const override { return H(); }
+  std::optional<platform::Vec2> CellWorldCentre(int column, int row) const override;
   Tool CurrentTool() const;
   void Load();
   void InitializeMeta();
