@@ -4,13 +4,17 @@
 #include "automation/engine_commands.h"
 #include "automation/registration.h"
 #include "board/register.h"
+#include "browsing/widgets/register.h"
 #include "platform/behaviour_registry.h"
+#include "shell/widgets/register.h"
 
 namespace app {
 
 void RegisterEveryFolder(automation::Registration& registration) {
   automation::RegisterEngineCommands(registration.commands);
   demo::RegisterDemoBehaviours(registration.behaviours);
+  shell::Register(registration);
+  browsing::Register(registration);
   board::Register(registration);
 }
 

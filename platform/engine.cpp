@@ -161,30 +161,54 @@ bool Engine::Validate(const ObjectDescription& d, std::string_view label,
   return true;
 }
 
+namespace {
+
+// An instance is its template with the entry's settings on top: given values and parts replace
+// the template's, sounds and behaviours are added after its own. A child entry named like one of
+// the template's children (and not itself an instance) overrides that child the same way, so a
+// scene can retitle a widget's label; other children are added after the template's.
+void ApplyOverrides(ObjectDescription& merged, const ObjectDescription& d) {
+  if (!d.name.empty()) merged.name = d.name;
+  if (d.tag) merged.tag = d.tag;
+  if (d.active) merged.active = d.active;
+  if (d.position) merged.position = d.position;
+  if (d.scale) merged.scale = d.scale;
+  merged.isStatic = merged.isStatic || d.isStatic;
+  if (d.sprite) merged.sprite = d.sprite;
+  if (d.text) merged.text = d.text;
+  if (d.mesh) merged.mesh = d.mesh;
+  if (d.collider) merged.collider = d.collider;
+  if (d.canvas) merged.canvas = d.canvas;
+  if (d.button) merged.button = d.button;
+  if (d.outline) merged.outline = d.outline;
+  merged.sounds.insert(merged.sounds.end(), d.sounds.begin(), d.sounds.end());
+  merged.behaviours.insert(merged.behaviours.end(), d.behaviours.begin(), d.behaviours.end());
+  for (const ObjectDescription& child : d.children) {
+    ObjectDescription* same = nullptr;
+    if (child.templateName.empty() && !child.name.empty()) {
+      for (ObjectDescription& own : merged.children) {
+        if (own.name == child.name && own.templateName.empty()) {
+          same = &own;
+          break;
+        }
+      }
+    }
+    if (same != nullptr)
+      ApplyOverrides(*same, child);
+    else
+      merged.children.push_back(child);
+  }
+}
+
+}  // namespace
+
 SceneObject* Engine::Build(const ObjectDescription& d, SceneObject* parent, int depth,
                            std::vector<Behaviour*>& created) {
   if (!d.templateName.empty()) {
     auto tmpl = resources_.LoadTemplate(d.templateName);
     if (!tmpl || depth > kMaxTemplateDepth) return nullptr;
-    // The instance is the template with this entry's settings on top: given values and parts
-    // replace the template's, sounds, behaviours and children are added after its own.
     ObjectDescription merged = *tmpl;
-    if (!d.name.empty()) merged.name = d.name;
-    if (d.tag) merged.tag = d.tag;
-    if (d.active) merged.active = d.active;
-    if (d.position) merged.position = d.position;
-    if (d.scale) merged.scale = d.scale;
-    merged.isStatic = merged.isStatic || d.isStatic;
-    if (d.sprite) merged.sprite = d.sprite;
-    if (d.text) merged.text = d.text;
-    if (d.mesh) merged.mesh = d.mesh;
-    if (d.collider) merged.collider = d.collider;
-    if (d.canvas) merged.canvas = d.canvas;
-    if (d.button) merged.button = d.button;
-    if (d.outline) merged.outline = d.outline;
-    merged.sounds.insert(merged.sounds.end(), d.sounds.begin(), d.sounds.end());
-    merged.behaviours.insert(merged.behaviours.end(), d.behaviours.begin(), d.behaviours.end());
-    merged.children.insert(merged.children.end(), d.children.begin(), d.children.end());
+    ApplyOverrides(merged, d);
     return Build(merged, parent, depth + 1, created);
   }
 

@@ -301,3 +301,25 @@ TEST(BehaviourFieldsTest, ColoursAndVectorsParseOrFallBack) {
 
 }  // namespace
 }  // namespace platform
+
+namespace platform {
+namespace {
+
+TEST_F(SceneLoadingTest, AChildNamedLikeATemplateChildOverridesItOthersAreAdded) {
+  data.WriteScene("Retitled", R"({"objects": [
+    {"template": "Tile", "name": "T", "children": [
+      {"name": "Fill", "position": [1, 0], "sprite": {"path": "Box", "order": 11}},
+      {"name": "Extra", "sprite": {"path": "Box"}}]}]})");
+  LoadResult result = engine.StartScene("Retitled");
+  ASSERT_TRUE(result) << result.error;
+  SceneObject* tile = engine.Find("T");
+  ASSERT_NE(tile, nullptr);
+  ASSERT_EQ(tile->ChildCount(), 2);
+  EXPECT_EQ(tile->Child(0)->Name(), "Fill");
+  EXPECT_EQ(tile->Child(0)->GetSprite()->Order(), 11);
+  EXPECT_EQ(tile->Child(0)->LocalPosition(), (Vec3{1, 0, 0}));
+  EXPECT_EQ(tile->Child(1)->Name(), "Extra");
+}
+
+}  // namespace
+}  // namespace platform
