@@ -6,6 +6,7 @@
 #include "board/register.h"
 #include "browsing/widgets/register.h"
 #include "platform/behaviour_registry.h"
+#include "shell/background/register.h"
 #include "shell/widgets/register.h"
 
 namespace app {
@@ -16,6 +17,7 @@ void RegisterEveryFolder(automation::Registration& registration) {
   shell::Register(registration);
   browsing::Register(registration);
   board::Register(registration);
+  shell::background::Register(registration);
 }
 
 void RegisterBehaviours(platform::BehaviourRegistry& registry) {
