@@ -77,9 +77,11 @@ void HeadlessBackend::Step(bool pointerDown, bool pointerUp, Key key, bool keyPr
     input.SetKeyHeld(Key::LeftCtrl);
   }
   input.deltaTime = FrameDuration();
-  engine_->RunFrame(input);
-  sounds_.Record(engine_->Sounds());
-  engine_->Sounds().Clear();
+  Frame(*engine_, input, *this);
+}
+
+void HeadlessBackend::PlaySounds(const SoundQueue& sounds) {
+  sounds_.Record(sounds);
 }
 
 const Picture& HeadlessBackend::RenderScreen() {

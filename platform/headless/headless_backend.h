@@ -1,8 +1,10 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 #include "platform/device.h"
+#include "platform/frame_step.h"
 #include "platform/geometry.h"
 #include "platform/headless/software_renderer.h"
 #include "platform/headless/sound_log.h"
@@ -22,7 +24,7 @@ namespace platform::headless {
 // Each input call runs exactly one frame: Press (the pointer went down at a screen point),
 // Move (held at a new point), Release (went up where it was), PressKey (a key went down).
 // RunFrames keeps the pointer as it is, held while pressed.
-class HeadlessBackend {
+class HeadlessBackend : private FrameOutput {
  public:
   // `fonts` may be null (texts are not drawn then). Both must outlive the backend.
   HeadlessBackend(Engine& engine, text::FontLibrary* fonts);
@@ -58,6 +60,10 @@ class HeadlessBackend {
   SoundLog& Sounds() { return sounds_; }
 
  private:
+  // The step's output: sounds go to the log; drawing happens on demand (RenderScreen).
+  void PlaySounds(const SoundQueue& sounds) override;
+  void Draw(const RenderList&, std::uint64_t) override {}
+
   // Runs one frame with the pointer edges given and the current pointer state.
   void Step(bool pointerDown, bool pointerUp, Key key, bool keyPressed, bool ctrl);
 

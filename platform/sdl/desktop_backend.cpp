@@ -7,6 +7,7 @@
 #include <string>
 
 #include "platform/engine.h"
+#include "platform/frame_step.h"
 #include "platform/png_io.h"
 #include "platform/sdl/audio_output.h"
 #include "platform/sdl/desktop_environment.h"
@@ -64,13 +65,6 @@ RendererPtr MakeRenderer(SDL_Window* window, const std::string& driver, Log& log
   return renderer;
 }
 
-// Tells scenes apart for the texture cache: scene order numbers are never reused, so the
-// first object's number changes with every scene built.
-std::uint64_t SceneKey(const Engine& engine) {
-  const auto& objects = engine.Objects();
-  return objects.empty() ? 0 : objects.front()->SceneOrder() + 1;
-}
-
 int RefreshRate(SDL_Window* window) {
   SDL_DisplayMode mode{};
   const int display = SDL_GetWindowDisplayIndex(window);
@@ -78,7 +72,9 @@ int RefreshRate(SDL_Window* window) {
   return mode.refresh_rate;
 }
 
-class DesktopLoop {
+// The desktop's run loop: events and window shape, then one platform::Frame() step, then the
+// pacer (the frame plan, the measured frame duration, the sleep and the present).
+class DesktopLoop : private FrameOutput {
  public:
   DesktopLoop(Engine& engine, const DesktopOptions& options, const QuitSignals& signals,
               SDL_Window* window, SDL_Renderer* renderer, text::FontLibrary* fonts)
@@ -93,6 +89,23 @@ class DesktopLoop {
   int Run();
 
  private:
+  void PlaySounds(const SoundQueue& sounds) override {
+    if (audio_) audio_->Play(sounds);
+  }
+  void Draw(const RenderList& frame, std::uint64_t sceneKey) override {
+    drawing_.Draw(frame, sceneKey);
+  }
+
+  // The frame plan for the window's display, with the window's geometry and shape brought
+  // up to date first.
+  FramePlan PrepareFrame();
+  // The frame duration handed to the step: fixed, or measured between frame starts.
+  float FrameDuration(const FramePlan& plan, Uint64 start);
+  // One frame: the input snapshot through platform::Frame(), then a requested shot.
+  int Step(float frameDuration);
+  // Sleeps what is left of the frame period (when vertical sync does not) and presents.
+  void PaceAndPresent(const FramePlan& plan, Uint64 start);
+
   void InjectTaps();
   void PushMouseButton(Uint32 type, Vec2 screen);
   void HandleEvent(const SDL_Event& event);
@@ -239,9 +252,51 @@ bool DesktopLoop::WriteShot() {
   return true;
 }
 
+FramePlan DesktopLoop::PrepareFrame() {
+  UpdateGeometry();
+  KeepRequestedShape();
+  const Device& device = engine_.GetDevice();
+  const FramePlan plan =
+      PlanFrames(device.TargetFrameRate(), device.VSyncCount(), RefreshRate(window_));
+  if (plan.vsync != vsync_ && SDL_RenderSetVSync(renderer_, plan.vsync ? 1 : 0) == 0) {
+    vsync_ = plan.vsync;
+  }
+  return plan;
+}
+
+float DesktopLoop::FrameDuration(const FramePlan& plan, Uint64 start) {
+  float delta = static_cast<float>(plan.period);
+  if (!options_.fixedTimeStep && lastFrameStart_ != 0) {
+    delta = FrameDurationFromElapsed(static_cast<double>(start - lastFrameStart_) /
+                                     static_cast<double>(SDL_GetPerformanceFrequency()));
+  }
+  lastFrameStart_ = start;
+  return delta;
+}
+
+int DesktopLoop::Step(float frameDuration) {
+  Frame(engine_, input_.NextFrame(frameDuration), *this);
+  ++frame_;
+  framesSinceNotice_ = true;
+  if (options_.shotAfterFrames != 0 && frame_ == options_.shotAfterFrames) {
+    quit_ = true;
+    if (!WriteShot()) return 1;
+  }
+  return 0;
+}
+
+void DesktopLoop::PaceAndPresent(const FramePlan& plan, Uint64 start) {
+  const double elapsed = static_cast<double>(SDL_GetPerformanceCounter() - start) /
+                         static_cast<double>(SDL_GetPerformanceFrequency());
+  const double sleep = SleepBeforePresent(plan, elapsed, kPresentSlack);
+  if (sleep > 0.0 && !options_.fixedTimeStep) {
+    SDL_Delay(static_cast<Uint32>(sleep * 1000.0));
+  }
+  SDL_RenderPresent(renderer_);
+}
+
 int DesktopLoop::Run() {
   int code = 0;
-  const double ticksPerSecond = static_cast<double>(SDL_GetPerformanceFrequency());
   while (!quit_) {
     if (signals_.Received() || engine_.QuitRequested()) break;
     InjectTaps();
@@ -252,42 +307,10 @@ int DesktopLoop::Run() {
       SDL_WaitEventTimeout(nullptr, kMinimisedWaitMs);
       continue;
     }
-
-    UpdateGeometry();
-    KeepRequestedShape();
-    const Device& device = engine_.GetDevice();
-    const FramePlan plan =
-        PlanFrames(device.TargetFrameRate(), device.VSyncCount(), RefreshRate(window_));
-    if (plan.vsync != vsync_ && SDL_RenderSetVSync(renderer_, plan.vsync ? 1 : 0) == 0) {
-      vsync_ = plan.vsync;
-    }
-
+    const FramePlan plan = PrepareFrame();
     const Uint64 start = SDL_GetPerformanceCounter();
-    float delta = static_cast<float>(plan.period);
-    if (!options_.fixedTimeStep && lastFrameStart_ != 0) {
-      delta =
-          FrameDurationFromElapsed(static_cast<double>(start - lastFrameStart_) / ticksPerSecond);
-    }
-    lastFrameStart_ = start;
-
-    engine_.RunFrame(input_.NextFrame(delta));
-    ++frame_;
-    framesSinceNotice_ = true;
-    if (audio_) audio_->Play(engine_.Sounds());
-    engine_.Sounds().Clear();
-    drawing_.Draw(engine_.Frame(), SceneKey(engine_));
-
-    if (options_.shotAfterFrames != 0 && frame_ == options_.shotAfterFrames) {
-      if (!WriteShot()) code = 1;
-      quit_ = true;
-    }
-    const double elapsed =
-        static_cast<double>(SDL_GetPerformanceCounter() - start) / ticksPerSecond;
-    const double sleep = SleepBeforePresent(plan, elapsed, kPresentSlack);
-    if (sleep > 0.0 && !options_.fixedTimeStep) {
-      SDL_Delay(static_cast<Uint32>(sleep * 1000.0));
-    }
-    SDL_RenderPresent(renderer_);
+    if (Step(FrameDuration(plan, start)) != 0) code = 1;
+    PaceAndPresent(plan, start);
   }
   if (framesSinceNotice_) engine_.NotifyQuitOrSuspend();
   return code;
