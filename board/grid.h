@@ -12,13 +12,14 @@
 #include "board/marking_rule.h"
 #include "board/meta.h"
 #include "board/move_history.h"
-#include "board/scaled_label.h"
 #include "board/tile.h"
 #include "model/enums.h"
 #include "platform/color.h"
 #include "platform/device.h"
 #include "platform/geometry.h"
 #include "platform/hit.h"
+#include "ui/outlined_label.h"
+#include "ui/press_routing.h"
 
 namespace platform {
 class Camera;
@@ -31,7 +32,6 @@ struct Sprite;
 namespace board {
 
 class Button;
-class ReturnButton;
 class Undo;
 
 // The play screen's controller on the scene object "Grid": builds the board for the opened
@@ -114,7 +114,8 @@ class Grid : public platform::Behaviour, public automation::BoardCells {
   platform::SceneObject* BGScene = nullptr;
   platform::SceneObject* Area = nullptr;
   platform::SceneObject* BackButtonObject = nullptr;
-  ReturnButton* BackButton = nullptr;
+  // The back widget on "BackButton", whatever class is registered as "ReturnButton".
+  ui::PressTarget* BackButton = nullptr;
   platform::SceneObject* BackButtonBorder = nullptr;
   platform::SceneObject* ButtonFillObject = nullptr;
   Button* ButtonFill = nullptr;
@@ -202,7 +203,7 @@ class Grid : public platform::Behaviour, public automation::BoardCells {
   void SetOrientation(bool forceLandscape);
   void TakeScreenshot();
   void PlaceBackButton();
-  void PlaySound(platform::SoundSource* source, ReturnButton* button);
+  void PlaySound(platform::SoundSource* source, ui::PressTarget* button);
 
   // Board origin: the top-left corner of the cell block.
   platform::Vec2 Origin() const;
@@ -219,7 +220,7 @@ class Grid : public platform::Behaviour, public automation::BoardCells {
   void UndoByPlayer();
   void ActivateBackButton(bool save);
   void SetBackPressed(bool pressed);
-  bool HitsTag(platform::Vec2 world, std::string_view tag);
+  void BuildPressTables();
   void SelectTool(bool fill);
   platform::Vec2 PointerWorld() const;
   platform::SceneObject* MakeLine(platform::Vec2 topLeft, platform::Vec2 scale,
@@ -228,14 +229,17 @@ class Grid : public platform::Behaviour, public automation::BoardCells {
   int Ny(int r) const { return r / BoldLineSpacingY + 1; }
   platform::Color RestingMetaColor(int index) const;
 
-  platform::HitBuffer hits_{};
+  // The tags the board answers to while playing, and the back button alone while it shows a
+  // solution (released at the point last pressed or held).
+  ui::PressTable presses_;
+  ui::PressRouter solutionPresses_;
   MarkingSettings markingSettings_;
   int bx_ = 1, by_ = 1;
   float cellBlockWidth_ = 0.0f, cellBlockHeight_ = 0.0f;
   bool built_ = false;
   bool winShown_ = false;
-  ScaledLabel titleLabel_;
-  ScaledLabel winLabel_;
+  ui::OutlinedLabel titleLabel_;
+  ui::OutlinedLabel winLabel_;
   bool strokeChanged_ = false;
 };
 

@@ -9,12 +9,13 @@
 #include "board/clues.h"
 #include "board/grid.h"
 #include "board/placeholder_art.h"
-#include "board/return_button.h"
 #include "board/undo.h"
 #include "model/application_model.h"
 #include "model/colors.h"
 #include "platform/engine.h"
 #include "platform/scene_object.h"
+#include "ui/press_target.h"
+#include "ui/scene_refs.h"
 
 namespace board {
 
@@ -37,17 +38,6 @@ void SetSpriteOrder(SceneObject* o, int order) {
 
 void SetSpriteColor(SceneObject* o, const Color& color) {
   if (o != nullptr && o->GetSprite() != nullptr) o->GetSprite()->SetColor(color);
-}
-
-// The six outline copies of an outlined text, "Border1" to "Border6".
-template <class F>
-void ForEachOutlineCopy(SceneObject* label, F f) {
-  if (label == nullptr) return;
-  static constexpr const char* kNames[] = {"Border1", "Border2", "Border3",
-                                           "Border4", "Border5", "Border6"};
-  for (const char* name : kNames) {
-    if (SceneObject* copy = label->FindChild(name)) f(*copy);
-  }
 }
 
 }  // namespace
@@ -78,37 +68,42 @@ void Grid::Awake() {
   // 1. Sounds and the objects the board works with.
   Sounds.clear();
   for (int i = 0; i < self.SoundSourceCount(); ++i) Sounds.push_back(self.GetSoundSource(i));
-  Area = engine.Find("Area");
+  // Every object the board names, in one place; a missing one is logged and left out.
+  ui::BindSceneRefs(engine, {{"Area", &Area, true},
+                             {"ButtonFill", &ButtonFillObject},
+                             {"ButtonFill/BorderBlack1", &ButtonFillBorder},
+                             {"ButtonX", &ButtonXObject},
+                             {"UndoButton", &UndoButtonObject},
+                             {"LevelText", &LevelText},
+                             {"WinMessage", &WinMessage},
+                             {"BGScene", &BGScene},
+                             {"BackButton", &BackButtonObject},
+                             {"BackButton/BorderBlack", &BackButtonBorder}});
   if (Area == nullptr) Area = &engine.CreateObject("Area");
-  ButtonFillObject = engine.Find("ButtonFill");
   ButtonFill = ButtonFillObject != nullptr ? ButtonFillObject->GetBehaviour<Button>() : nullptr;
-  ButtonXObject = engine.Find("ButtonX");
   ButtonX = ButtonXObject != nullptr ? ButtonXObject->GetBehaviour<Button>() : nullptr;
-  UndoButtonObject = engine.Find("UndoButton");
   UndoButton =
       UndoButtonObject != nullptr ? UndoButtonObject->GetBehaviour<board::Undo>() : nullptr;
-  ButtonFillBorder =
-      ButtonFillObject != nullptr ? ButtonFillObject->FindChild("BorderBlack1") : nullptr;
-  LevelText = engine.Find("LevelText");
+  // Found by its scene object and registered name, so a replacement widget serves as well.
+  BackButton = ui::FindPressTarget(BackButtonObject, "ReturnButton");
+  // The scene writes each outlined text once; the outline copies take it here.
   titleLabel_.Bind(LevelText);
-  SetSpriteOrder(LevelText, 4);
-  ForEachOutlineCopy(LevelText, [](SceneObject& copy) { SetSpriteOrder(&copy, 3); });
+  titleLabel_.CopyTextToOutline();
+  titleLabel_.BindScale();
+  titleLabel_.SetOrders(4, 3);
+  winLabel_.Bind(WinMessage);
+  winLabel_.CopyTextToOutline();
+  winLabel_.BindScale();
 
   // 2.
   LineThickness = 0.06f;
   BoldLineDifference = 0.06f;
 
   // 3.
-  BGScene = engine.Find("BGScene");
   // Opened without the title screen's colour fallback: take its grey theme.
   if (!ApplicationModel::LoadColors() && ApplicationModel::HighlightColor.a <= 0.0f) {
     ApplicationModel::ApplyThemeColor(ApplicationModel::TileColor);
   }
-  BackButtonObject = engine.Find("BackButton");
-  BackButton =
-      BackButtonObject != nullptr ? BackButtonObject->GetBehaviour<ReturnButton>() : nullptr;
-  BackButtonBorder =
-      BackButtonObject != nullptr ? BackButtonObject->FindChild("BorderBlack") : nullptr;
 
   // 4. - 6.
   LoadNumberSprites();
@@ -136,7 +131,7 @@ void Grid::Awake() {
   if (Zoom == nullptr)
     Zoom = static_cast<CameraZoom*>(&self.AddBehaviour(std::make_unique<CameraZoom>()));
   Zoom->Camera = Camera;
-  hits_ = {};
+  BuildPressTables();
   markingSettings_ = {ApplicationModel::AlwaysInvert, ApplicationModel::LockX,
                       ApplicationModel::LockFill};
   built_ = true;
@@ -414,10 +409,6 @@ void Grid::InitializeGrid() {
 
 void Grid::Init() {
   Moves.Clear();
-  if (WinMessage == nullptr) {
-    WinMessage = Engine().Find("WinMessage");
-    winLabel_.Bind(WinMessage);
-  }
   if (WinMessage == nullptr) return;
   const Vec2 g = Origin();
   WinMessage->SetPosition({g.x + cellBlockWidth_ / 2, g.y - cellBlockHeight_ / 2, 0.0f});
@@ -425,7 +416,7 @@ void Grid::Init() {
   WinMessage->SetActive(true);
   if (auto* t = WinMessage->GetText()) t->SetVisible(false);
   if (auto* s = WinMessage->GetSprite()) s->SetVisible(false);
-  ForEachOutlineCopy(WinMessage, [](SceneObject& copy) { SetSpriteOrder(&copy, 11); });
+  winLabel_.SetOrders(12, 11);
   for (SceneObject* child : WinMessage->Children()) {
     if (auto* t = child->GetText()) t->SetVisible(false);
     if (auto* s = child->GetSprite()) s->SetVisible(false);
@@ -500,10 +491,7 @@ void Grid::ShowLevelTitle() {
                               ? ApplicationModel::LoadedLevelData->LevelNumber
                               : 0;
   title += std::to_string(number);
-  if (auto* t = LevelText->GetText()) t->SetText(title);
-  ForEachOutlineCopy(LevelText, [&title](SceneObject& copy) {
-    if (auto* t = copy.GetText()) t->SetText(title);
-  });
+  titleLabel_.SetText(title);
 }
 
 }  // namespace board

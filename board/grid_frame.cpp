@@ -5,13 +5,13 @@
 
 #include "board/button.h"
 #include "board/grid.h"
-#include "board/return_button.h"
 #include "board/undo.h"
 #include "model/application_model.h"
 #include "model/colors.h"
 #include "platform/camera.h"
 #include "platform/engine.h"
 #include "platform/scene_object.h"
+#include "ui/press_target.h"
 
 namespace board {
 
@@ -23,14 +23,6 @@ Vec2 Grid::PointerWorld() const {
   const platform::InputSnapshot& in = Engine().Input();
   const platform::Camera& camera = Camera != nullptr ? *Camera : Engine().MainCamera();
   return camera.ScreenToWorld({in.pointerPosition.x, in.pointerPosition.y, 0.0f}).XY();
-}
-
-bool Grid::HitsTag(Vec2 world, std::string_view tag) {
-  const int n = Engine().OverlapPoint(world, hits_);
-  for (int i = 0; i < n; ++i) {
-    if (hits_[static_cast<std::size_t>(i)].tag == tag) return true;
-  }
-  return false;
 }
 
 void Grid::SetBackPressed(bool pressed) {
@@ -54,27 +46,50 @@ void Grid::UndoByPlayer() {
   }
 }
 
+void Grid::BuildPressTables() {
+  platform::SoundSource* backSound =
+      kBackSound < static_cast<int>(Sounds.size()) ? Sounds[kBackSound] : nullptr;
+  // Without a back widget the board still leaves the way the widget would, at once.
+  std::function<void()> leaveWithoutWidget;
+  ui::ControlKind backKind = ui::ControlKind::Primary;
+  if (BackButton == nullptr) {
+    leaveWithoutWidget = [this] {
+      ApplicationModel::ViewSolutionMode = false;
+      Engine().LoadScene("LevelSelect");
+    };
+    backKind = ui::ControlKind::Secondary;
+    backSound = nullptr;
+  }
+  // The tool buttons act as the pointer goes down; the back button shows its press and acts on
+  // release.
+  presses_.Add({UNDOBUTTON_STRING, nullptr, ui::ControlKind::Secondary, nullptr,
+                [this] { UndoByPlayer(); }})
+      .Add({RETURNBUTTON_STRING, BackButton, backKind, backSound, leaveWithoutWidget})
+      .Add({FILLBUTTON_STRING, nullptr, ui::ControlKind::Secondary, nullptr,
+            [this] { SelectTool(true); }})
+      .Add({XBUTTON_STRING, nullptr, ui::ControlKind::Secondary, nullptr,
+            [this] { SelectTool(false); }});
+  solutionPresses_.SetOwner(Object());
+  solutionPresses_.SetVariant(ui::PressVariant::ReleaseAtRememberedPoint);
+  solutionPresses_.SetCamera(Camera);
+  solutionPresses_.Add({RETURNBUTTON_STRING, BackButton, backKind, backSound, leaveWithoutWidget});
+  solutionPresses_.SetEscape(
+      [this] {
+        ApplicationModel::ViewSolutionMode = false;
+        Engine().LoadScene("LevelSelect");
+      },
+      ui::EscapeWhen::EveryFrame);
+}
+
 void Grid::ActivateBackButton(bool save) {
   if (save) SaveLevelState();
-  if (BackButton == nullptr) {
-    ApplicationModel::ViewSolutionMode = false;
-    Engine().LoadScene("LevelSelect");
-    return;
-  }
-  if (ApplicationModel::SoundsOn && kBackSound < static_cast<int>(Sounds.size())) {
-    PlaySound(Sounds[kBackSound], BackButton);
-  } else {
-    BackButton->Submit();
+  for (const ui::PressControl& row : presses_.Rows()) {
+    if (row.tag == RETURNBUTTON_STRING) ui::PressTable::Act(row, Object());
   }
 }
 
-void Grid::PlaySound(platform::SoundSource* source, ReturnButton* button) {
-  if (source == nullptr) {
-    if (button != nullptr) button->Submit();
-    return;
-  }
-  source->Play();
-  Object().StartSequence().Wait(source->ClipLength()).Then([button] {
+void Grid::PlaySound(platform::SoundSource* source, ui::PressTarget* button) {
+  ui::PlaySound(Object(), source, [button] {
     if (button != nullptr) button->Submit();
   });
 }
@@ -143,19 +158,12 @@ void Grid::PressStep() {
                                        : tile->State != TileState::Crossed;
     return;
   }
-  const int n = Engine().OverlapPoint(ClickPosition, hits_);
-  for (int i = 0; i < n; ++i) {
-    const std::string_view tag = hits_[static_cast<std::size_t>(i)].tag;
-    if (tag == UNDOBUTTON_STRING) {
-      UndoByPlayer();
-    } else if (tag == RETURNBUTTON_STRING) {
-      SetBackPressed(true);
-    } else if (tag == FILLBUTTON_STRING) {
-      SelectTool(true);
-    } else if (tag == XBUTTON_STRING) {
-      SelectTool(false);
-    }
-  }
+  const ui::PressMatch hit = presses_.Match(Engine(), ClickPosition);
+  if (!hit) return;
+  if (hit.target != nullptr)
+    hit.target->Pressed = true;
+  else if (hit.row->tag != RETURNBUTTON_STRING && hit.row->action)
+    hit.row->action();
 }
 
 void Grid::HeldStep() {
@@ -192,7 +200,9 @@ void Grid::HeldStep() {
     }
     return;
   }
-  if (HitsTag(ClickPosition, RETURNBUTTON_STRING)) SetBackPressed(true);
+  if (const ui::PressMatch hit = presses_.Match(Engine(), ClickPosition)) {
+    if (hit.row->tag == RETURNBUTTON_STRING) SetBackPressed(true);
+  }
 }
 
 void Grid::ReleaseStep() {
@@ -205,12 +215,10 @@ void Grid::ReleaseStep() {
   if (ApplicationModel::PreviewMode) RefreshOutline(nullptr, nullptr);
   bool leaving = false;
   if (GetTileFromPosition(ClickPosition) == nullptr) {
-    const int n = Engine().OverlapPoint(ClickPosition, hits_);
-    for (int i = 0; i < n && !Win; ++i) {
-      if (hits_[static_cast<std::size_t>(i)].tag == RETURNBUTTON_STRING) {
-        ActivateBackButton(true);
-        leaving = true;
-      }
+    const ui::PressMatch hit = presses_.Match(Engine(), ClickPosition);
+    if (hit && hit.row->tag == RETURNBUTTON_STRING && !Win) {
+      ActivateBackButton(true);
+      leaving = true;
     }
   }
   LastChecked = nullptr;
@@ -231,19 +239,9 @@ void Grid::KeyStep() {
 }
 
 void Grid::ViewSolutionFrame() {
-  const platform::InputSnapshot& in = Engine().Input();
-  SetBackPressed(false);
-  if (in.pointerDown || in.pointerHeld) {
-    ClickPosition = PointerWorld();
-    if (HitsTag(ClickPosition, RETURNBUTTON_STRING)) SetBackPressed(true);
-  } else if (in.pointerUp) {
-    const int n = Engine().OverlapPoint(ClickPosition, hits_);
-    for (int i = 0; i < n; ++i) {
-      if (hits_[static_cast<std::size_t>(i)].tag == RETURNBUTTON_STRING) {
-        ApplicationModel::ViewSolutionMode = false;
-        ActivateBackButton(false);
-      }
-    }
+  if (const ui::PressControl* acted = solutionPresses_.Frame();
+      acted != nullptr && acted->tag == RETURNBUTTON_STRING) {
+    ApplicationModel::ViewSolutionMode = false;
   }
   if (!SolutionShown) {
     if (UndoButtonObject != nullptr) UndoButtonObject->SetActive(false);
@@ -253,10 +251,6 @@ void Grid::ViewSolutionFrame() {
     ShowSolution();
     UpdateThumbnail();
     SolutionShown = true;
-  }
-  if (in.KeyDown(platform::Key::Escape)) {
-    ApplicationModel::ViewSolutionMode = false;
-    Engine().LoadScene("LevelSelect");
   }
 }
 

@@ -4,10 +4,10 @@
 #include "board/camera_fit.h"
 #include "board/grid.h"
 #include "board/meta.h"
-#include "board/return_button.h"
 #include "board/tile.h"
 #include "board/undo.h"
 #include "platform/behaviour_registry.h"
+#include "shell/widgets/register.h"
 
 namespace board {
 
@@ -19,7 +19,8 @@ void RegisterBoardBehaviours(platform::BehaviourRegistry& registry) {
   registry.Register<Undo>("Undo");
   registry.Register<CameraZoom>("CameraZoom");
   registry.Register<Camera2D>("Camera2D");
-  if (!registry.Has("ReturnButton")) registry.Register<ReturnButton>("ReturnButton");
+  // The scene stands on the shared widgets; a folder that registered its own keeps them.
+  shell::RegisterWidgets(registry);
 }
 
 }  // namespace board

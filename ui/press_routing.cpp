@@ -75,12 +75,14 @@ platform::Vec2 PressRouter::PointerWorld() const {
 
 void PressRouter::ActAt(platform::Engine& engine, platform::Vec2 world) {
   if (const PressMatch match = table_.Match(engine, world)) {
+    acted_ = match.row;
     PressTable::Act(*match.row, match.target, *owner_);
   }
 }
 
-void PressRouter::Frame() {
-  if (owner_ == nullptr) return;
+const PressControl* PressRouter::Frame() {
+  acted_ = nullptr;
+  if (owner_ == nullptr) return nullptr;
   platform::Engine& engine = owner_->Engine();
   table_.ClearPressed();
   bool idle = false;
@@ -95,8 +97,11 @@ void PressRouter::Frame() {
       idle = RememberedPointFrame(engine);
       break;
   }
-  if (!escape_ || !engine.Input().KeyDown(platform::Key::Escape)) return;
-  if (idle || escapeWhen_ == EscapeWhen::EveryFrame) escape_();
+  if (escape_ && engine.Input().KeyDown(platform::Key::Escape) &&
+      (idle || escapeWhen_ == EscapeWhen::EveryFrame)) {
+    escape_();
+  }
+  return acted_;
 }
 
 bool PressRouter::ReleaseAtPointerFrame(platform::Engine& engine) {

@@ -124,8 +124,9 @@ class PressRouter {
     escapeWhen_ = when;
   }
 
-  // One frame: press flags, the action on a completed tap, the Escape rule.
-  void Frame();
+  // One frame: press flags, the action on a completed tap, the Escape rule. Returns the row
+  // acted on in this frame, or null.
+  const PressControl* Frame();
 
   // Release-after-lift state, visible for tests.
   bool Touched() const { return touched_; }
@@ -147,6 +148,7 @@ class PressRouter {
   EscapeWhen escapeWhen_ = EscapeWhen::Idle;
   bool touched_ = false;
   platform::Vec2 touchPosition_;
+  const PressControl* acted_ = nullptr;
 };
 
 }  // namespace ui

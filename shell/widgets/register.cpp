@@ -2,6 +2,7 @@
 
 #include "automation/registration.h"
 #include "platform/behaviour_registry.h"
+#include "ui/camera_fit.h"
 #include "ui/press_target.h"
 #include "shell/widgets/bold_label.h"
 #include "shell/widgets/return_button.h"
@@ -14,6 +15,7 @@ void RegisterWidgets(platform::BehaviourRegistry& registry) {
   ui::OfferBehaviour<BackButton>(registry, "BackButton");
   ui::OfferBehaviour<BoldLabel>(registry, "BoldLabel");
   ui::OfferBehaviour<LabelColored>(registry, "LabelColored");
+  ui::OfferBehaviour<ui::Camera2D>(registry, "Camera2D");
 }
 
 void Register(automation::Registration& registration) {

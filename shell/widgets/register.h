@@ -10,7 +10,7 @@ class BehaviourRegistry;
 namespace shell {
 
 // The shared shell widgets: "ReturnButton", "ReturnButtonCompact", "BackButton", "BoldLabel",
-// "LabelColored". Each name is registered only when no other folder registered it first.
+// "LabelColored", and the screens' camera fit "Camera2D". Each name is registered only when no other folder registered it first.
 void RegisterWidgets(platform::BehaviourRegistry& registry);
 void Register(automation::Registration& registration);
 
