@@ -4,52 +4,29 @@
 
 #include <fstream>
 #include <map>
-#include <memory>
 #include <sstream>
 #include <string>
 
 #include "board/grid.h"
 #include "board/level_opening.h"
 #include "board/register_board_behaviours.h"
-#include "model/application_model.h"
-#include "platform/camera.h"
-#include "platform/engine.h"
-#include "platform/headless/headless_backend.h"
-#include "platform/log.h"
-#include "platform/memory_preference_store.h"
-#include "platform/scene_object.h"
-#include "platform/services.h"
-#include "platform/text_resources.h"
+#include "screen_fixture.h"
 
 namespace board_test {
 
 // The real play scene from the shipped data, on the fixture levels, driven headless.
-class BoardScene : public testing::Test {
+class BoardScene : public screen_test::ScreenFixture {
  protected:
   void SetUp() override {
     std::ifstream file(std::string(NONOGRAM_BOARD_FIXTURES) + "/levels/levels.txt");
     std::stringstream text;
     text << file.rdbuf();
     texts.Set("levels", text.str());
-    engine = std::make_unique<platform::Engine>(NONOGRAM_DATA_DIR, log);
-    engine->Resources().SetTextResources(&texts);
-    platform::GetServices() = {&prefs, &texts, &log, &engine->GetDevice(), engine.get()};
-    model::ApplicationModel::ClearAllData();
-    model::ApplicationModel::ViewSolutionMode = false;
-    model::ApplicationModel::LevelID.clear();
-    model::ApplicationModel::LoadedLevelData = nullptr;
-    model::ApplicationModel::Data.reset();
-    board::RegisterBoardBehaviours(engine->Behaviours());
-    backend = std::make_unique<platform::headless::HeadlessBackend>(*engine, nullptr);
-    backend->SetScreenSize(1080, 1920);
-    // Quiet and predictable unless a test says otherwise.
-    prefs.SetInt("SoundsOn", 0);
+    ScreenFixture::SetUp();
   }
 
-  void TearDown() override {
-    backend.reset();
-    engine.reset();
-    platform::GetServices() = {};
+  void Register(platform::BehaviourRegistry& registry) override {
+    board::RegisterBoardBehaviours(registry);
   }
 
   // Stores the settings, opens the level as the level select screen would, runs one frame.
@@ -67,10 +44,6 @@ class BoardScene : public testing::Test {
     return *o->GetBehaviour<board::Grid>();
   }
 
-  platform::Vec2 ToScreen(platform::Vec2 world) {
-    const platform::Vec3 s = engine->MainCamera().WorldToScreen({world.x, world.y, 0.0f});
-    return {s.x, s.y};
-  }
   platform::Vec2 CellCentre(int c, int r) {
     const platform::SceneObject& o = Board().TileAt(c, r)->Object();
     const platform::Vec3 p = o.Position();
@@ -91,15 +64,7 @@ class BoardScene : public testing::Test {
     backend->Release();
   }
   void Tap(int c, int r) { Drag(c, r, c, r); }
-  void TapObject(const std::string& name) {
-    const platform::Vec3 at = engine->Find(name)->GetCollider()->WorldBounds().center;
-    const platform::Vec2 screen = ToScreen(at.XY());
-    backend->Press(screen);
-    backend->Move(screen);
-    backend->Release();
-  }
   void CtrlZ() { backend->PressKey(platform::Key::Z, true); }
-  void Escape() { backend->PressKey(platform::Key::Escape); }
 
   // Rows from the top: '#' filled, 'x' crossed, '.' empty.
   std::string Cells() {
@@ -114,19 +79,6 @@ class BoardScene : public testing::Test {
     }
     return s;
   }
-
-  bool AskedFor(const std::string& scene) const {
-    for (const std::string& m : log.Messages()) {
-      if (m.find("cannot load scene \"" + scene + "\"") != std::string::npos) return true;
-    }
-    return false;
-  }
-
-  platform::MemoryLog log;
-  platform::MemoryPreferenceStore prefs;
-  platform::MemoryTextResources texts;
-  std::unique_ptr<platform::Engine> engine;
-  std::unique_ptr<platform::headless::HeadlessBackend> backend;
 };
 
 }  // namespace board_test
