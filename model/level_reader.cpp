@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <cstring>
 
+#include "platform/file_reader.h"
+
 namespace model {
 
 namespace {
@@ -178,7 +180,19 @@ std::optional<std::string_view> LineReader::Next() {
   return line;
 }
 
+std::size_t SurplusCellCount(const ParsedLevel& level) {
+  const std::string_view cells =
+      std::string_view(level.RawData).substr(std::min(level.RawData.size(), level.IdLength + 1));
+  std::size_t fields = CountCommas(cells) + 1;
+  if (cells.ends_with(',')) --fields;  // the one trailing comma a line may end with
+  const auto wanted = static_cast<std::size_t>(level.Size) * static_cast<std::size_t>(level.Size);
+  return fields > wanted ? fields - wanted : 0;
+}
+
 void ReadLevelLines(std::string_view text, PackType packType, LevelLineVisitor& visitor) {
+  // An editor's byte-order mark is not part of the first level's identifier.
+  if (text.starts_with(platform::kByteOrderMark))
+    text.remove_prefix(platform::kByteOrderMark.size());
   LineReader lines(text);
   while (const auto line = lines.Next()) {
     SkipReason reason = SkipReason::NoValidSize;

@@ -102,7 +102,12 @@ class LevelLineVisitor {
   }
 };
 
-// Reads every line of a resource text of `packType` exactly as the game's pack loader does.
+// Cells after the side x side the field count was read as (a 5x5 line may carry up to ten);
+// the game ignores them.
+std::size_t SurplusCellCount(const ParsedLevel& level);
+
+// Reads every line of a resource text of `packType` exactly as the game's pack loader does;
+// a leading UTF-8 byte-order mark is skipped.
 void ReadLevelLines(std::string_view text, PackType packType, LevelLineVisitor& visitor);
 
 }  // namespace model

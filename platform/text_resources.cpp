@@ -11,7 +11,7 @@ std::optional<std::string> FileTextResources::LoadText(std::string_view name) co
     return std::nullopt;
   }
   std::string path = directory_ + "/" + std::string(name) + ".txt";
-  return ReadTextFile(path);
+  return keepByteOrderMark_ ? Files().Read(path) : ReadTextFile(path);
 }
 
 void MemoryTextResources::Remove(std::string_view name) {

@@ -15,15 +15,18 @@ class TextResources {
   virtual std::optional<std::string> LoadText(std::string_view name) const = 0;
 };
 
-// Reads `<directory>/<name>.txt`.
+// Reads `<directory>/<name>.txt` through Files(), without a leading byte-order mark unless
+// asked to keep it (for a checker that reports one).
 class FileTextResources : public TextResources {
  public:
-  explicit FileTextResources(std::string directory) : directory_(std::move(directory)) {}
+  explicit FileTextResources(std::string directory, bool keepByteOrderMark = false)
+      : directory_(std::move(directory)), keepByteOrderMark_(keepByteOrderMark) {}
   std::optional<std::string> LoadText(std::string_view name) const override;
   const std::string& Directory() const { return directory_; }
 
  private:
   std::string directory_;
+  bool keepByteOrderMark_;
 };
 
 // Texts held in memory; for tests and tools.

@@ -15,12 +15,13 @@ constexpr const char* kCheckHelp =
 Reads the sixteen level resources in DIR (default: the shipped data/levels) with the
 game's own reader and fails when any of them breaks a rule:
   - a line the game would skip (wrong field count, non-integer cell, too few fields)
-  - a cell other than 0 or 1
+  - a cell other than 0 or 1, or cells beyond the level's square (the game ignores them)
   - an identifier that is empty, repeats across packs, contains a comma or equals one of
     the game's preference keys
   - a puzzle without exactly one solution, or one that line logic alone cannot finish
   - a picture under 15 % or over 85 % filled
   - a grid that appears twice anywhere in the set (a mirror image is only a warning)
+A file that starts with a UTF-8 byte-order mark gets a warning.
 Then prints the level counts per pack and size.
 
   --min-per-size COUNTS  fail when a pack has fewer levels of a size. COUNTS is N or A/B/C/D

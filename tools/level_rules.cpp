@@ -58,6 +58,11 @@ class Checker {
     if (!pack.found) {
       Add(Severity::Error, pack.path, 0, "levels not found or not readable");
     }
+    if (pack.byte_order_mark) {
+      Add(Severity::Warning, pack.path, 1,
+          "the file starts with a UTF-8 byte-order mark (the game skips it; better saved "
+          "without one)");
+    }
     for (const SkippedLine& skipped : pack.skipped) {
       std::string shown =
           skipped.text.size() > 40 ? skipped.text.substr(0, 40) + "..." : skipped.text;
@@ -77,6 +82,12 @@ class Checker {
     if (id.empty()) Add(Severity::Error, pack.path, loaded.line, "empty level identifier");
     if (id.find(',') != std::string::npos) {
       Add(Severity::Error, pack.path, loaded.line, "identifier \"" + id + "\" contains a comma");
+    }
+    if (const std::size_t surplus = model::SurplusCellCount(level); surplus > 0) {
+      Add(Severity::Error, pack.path, loaded.line,
+          "level \"" + id + "\" has " + std::to_string(surplus) + " cell(s) beyond its " +
+              std::to_string(level.Size) + "x" + std::to_string(level.Size) +
+              " grid (the game ignores them)");
     }
     if (IsGamePreferenceKey(id)) {
       Add(Severity::Error, pack.path, loaded.line,

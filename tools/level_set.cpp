@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include "platform/file_reader.h"
+
 namespace levels_tool {
 
 namespace {
@@ -52,6 +54,7 @@ LevelSet LoadLevelSet(const platform::TextResources& resources, const std::strin
     std::optional<std::string> text = resources.LoadText(info.resource);
     if (!text) continue;
     pack.found = true;
+    pack.byte_order_mark = text->starts_with(platform::kByteOrderMark);
     PackCollector collector(pack);
     model::ReadLevelLines(*text, model::PackTypeFromName(info.resource), collector);
   }
@@ -59,7 +62,7 @@ LevelSet LoadLevelSet(const platform::TextResources& resources, const std::strin
 }
 
 LevelSet LoadLevelSetFromFolder(const std::string& folder) {
-  platform::FileTextResources resources(folder);
+  const platform::FileTextResources resources(folder, /*keepByteOrderMark=*/true);
   return LoadLevelSet(resources, folder);
 }
 

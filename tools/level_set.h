@@ -26,6 +26,7 @@ struct LoadedPack {
   PackInfo info;
   std::string path;  // for messages: "<folder>/<resource>.txt"
   bool found = false;
+  bool byte_order_mark = false;  // the text starts with one (the game skips it)
   std::vector<LoadedLevel> levels;  // in line order
   std::vector<SkippedLine> skipped;
 
@@ -43,7 +44,8 @@ struct LevelSet {
 // `folder` only names the files in messages.
 LevelSet LoadLevelSet(const platform::TextResources& resources, const std::string& folder);
 
-// Reads `<folder>/<resource>.txt`, as the game's file resources do.
+// Reads `<folder>/<resource>.txt`, as the game's file resources do (a byte-order mark is
+// noted in the pack).
 LevelSet LoadLevelSetFromFolder(const std::string& folder);
 
 }  // namespace levels_tool

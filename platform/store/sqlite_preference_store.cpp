@@ -2,6 +2,9 @@
 
 #include <sqlite3.h>
 
+#include <unistd.h>
+
+#include <cerrno>
 #include <filesystem>
 #include <limits>
 #include <system_error>
@@ -113,14 +116,22 @@ void SqlitePreferenceStore::Open() {
     if (ec) Report("cannot create folder " + parent.string() + ": " + ec.message());
   }
 
+  // SQLite would open a device (as root even /dev/null) and leave its journal beside it; a
+  // device is never ours to move aside either. (A folder in the store's place is set aside.)
+  const fs::file_status status = fs::status(path_, ec);
+  if (fs::exists(status) && !fs::is_regular_file(status) && !fs::is_directory(status)) {
+    Report("not a regular file; keeping preferences in memory only; they will not be saved");
+    return;
+  }
+
   std::string error;
   bool fileIsBad = false;
   if (TryOpen(error, fileIsBad)) return;
   Report(error);
   if (fileIsBad) {
-    SetAside();
-    if (TryOpen(error, fileIsBad)) {
-      Report("the unreadable file was moved to " + path_ + ".corrupt; starting empty");
+    const std::string setAside = SetAside();
+    if (!setAside.empty() && TryOpen(error, fileIsBad)) {
+      Report("the unreadable file was moved to " + setAside + "; starting empty");
       return;
     }
     Report(error);
@@ -248,20 +259,37 @@ bool SqlitePreferenceStore::Load(std::string& error) {
   return true;
 }
 
-void SqlitePreferenceStore::SetAside() {
+std::string SqlitePreferenceStore::SetAside() {
   namespace fs = std::filesystem;
   CloseDb();
+  // Every unreadable file is kept: "<path>.corrupt", then "<path>.corrupt.2", ... A hard link
+  // never replaces an existing name, so no earlier copy is lost even to a racing process.
+  std::string target;
   std::error_code ec;
-  fs::rename(path_, path_ + ".corrupt", ec);
-  if (ec) {
+  for (int number = 1; number < 10000; ++number) {
+    target = path_ + ".corrupt" + (number == 1 ? "" : "." + std::to_string(number));
+    if (::link(path_.c_str(), target.c_str()) == 0) {
+      ::unlink(path_.c_str());
+      break;
+    }
+    if (errno == EEXIST) continue;
+    // A file system without hard links: take the first free name.
+    if (fs::exists(fs::symlink_status(target, ec))) continue;
+    fs::rename(path_, target, ec);
+    if (!ec) break;
     Report("cannot move the unreadable file aside: " + ec.message());
-    return;
+    return {};
+  }
+  if (fs::exists(fs::symlink_status(path_, ec))) {
+    Report("cannot move the unreadable file aside: no free name");
+    return {};
   }
   // A journal left beside the old file would otherwise be played back into the new one.
   for (const char* suffix : {"-journal", "-wal", "-shm"}) {
     const std::string side = path_ + suffix;
-    if (fs::exists(side, ec)) fs::rename(side, path_ + ".corrupt" + suffix, ec);
+    if (fs::exists(side, ec)) fs::rename(side, target + suffix, ec);
   }
+  return target;
 }
 
 bool SqlitePreferenceStore::HasKey(std::string_view key) const {

@@ -22,7 +22,9 @@ class Log;
 // leaves it holding either the previous or the latest save, never a mix or a broken file.
 //
 // Opening never fails: a missing parent directory is created; a file that is not a readable
-// store is logged, renamed to `<path>.corrupt` and replaced by an empty store. When no file
+// store is logged, renamed to `<path>.corrupt` (`<path>.corrupt.2`, ... when that is taken,
+// so every one is kept) and replaced by an empty store. A folder in its place is moved aside
+// the same way; a device, pipe or socket is left alone and the store lives in memory. When no file
 // can be used at all the store still works in memory and Save() returns false.
 // Only one process should write a given file at a time.
 class SqlitePreferenceStore : public PreferenceStore {
@@ -55,7 +57,8 @@ class SqlitePreferenceStore : public PreferenceStore {
   void Open();
   bool TryOpen(std::string& error, bool& fileIsBad);
   bool Load(std::string& error);
-  void SetAside();
+  // The name the file was moved to, or empty when it could not be moved.
+  std::string SetAside();
   void CloseDb();
   bool WritePending(std::string& error);
   void Report(std::string_view message) const;

@@ -9,8 +9,10 @@
 #include <filesystem>
 
 #include "platform/engine.h"
+#include "platform/json_text.h"
 #include "platform/log.h"
 #include "platform/resources.h"
+#include "platform/scene_description.h"
 #include "platform/text_resources.h"
 #include "temp_data.h"
 
@@ -127,6 +129,48 @@ TEST_F(FolderInPlaceOfAFile, LevelPackIsMissing) {
   Folder("levels/levels.txt");
   FileTextResources texts(data.Root() + "/levels");
   EXPECT_FALSE(texts.LoadText("levels"));
+}
+
+}  // namespace
+}  // namespace platform
+
+namespace platform {
+namespace {
+
+TEST(JsonErrors, NameTheFileLineAndColumn) {
+  const SceneParseResult scene = ParseScene("{\n  \"objects\": [,]\n}", "scenes/x.json");
+  EXPECT_NE(scene.error.find("scenes/x.json: not valid JSON at line 2, column 15"),
+            std::string::npos)
+      << scene.error;
+  const TemplateParseResult cut = ParseTemplate("{\"name\": \"A\"", "templates/t.json");
+  EXPECT_NE(cut.error.find("templates/t.json: not valid JSON at line 1, column 13"),
+            std::string::npos)
+      << cut.error;
+  EXPECT_EQ(LineAndColumn("ab\ncd", 0), "line 1, column 1");
+  EXPECT_EQ(LineAndColumn("ab\ncd", 4), "line 2, column 2");
+  EXPECT_EQ(LineAndColumn("ab\n", 99), "line 2, column 1");
+}
+
+TEST(JsonErrors, SidecarMessageSaysWhere) {
+  testing::TempData data;
+  MemoryLog log;
+  data.WriteSprite("Cell", 2, 2, {0, 0, 0, 255});
+  data.Write("sprites/Cell.json", "{\"pixelsPerUnit\": 50,\n \"pivot\": [0.5 0.5]}");
+  ResourceLoader resources(data.Root(), log);
+  ASSERT_NE(resources.LoadSprite("Cell"), nullptr);
+  EXPECT_TRUE(LogMentions(log, "Cell.json: not valid JSON at line 2, column 18"))
+      << (log.Messages().empty() ? "" : log.Messages().front());
+}
+
+TEST(ByteOrderMark, SceneAndTemplateFilesMayStartWithOne) {
+  testing::TempData data;
+  MemoryLog log;
+  data.WriteTemplate("Thing", "\xEF\xBB\xBF{\"name\": \"Thing\"}");
+  data.WriteScene("Start", "\xEF\xBB\xBF{\"objects\": [{\"template\": \"Thing\"}]}");
+  Engine engine(data.Root(), log);
+  const LoadResult result = engine.StartScene("Start");
+  EXPECT_TRUE(result.ok) << result.error;
+  EXPECT_NE(engine.Find("Thing"), nullptr);
 }
 
 }  // namespace

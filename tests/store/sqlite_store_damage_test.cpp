@@ -119,6 +119,42 @@ TEST(SqliteStoreDamage, UnreadableFileIsSetAsideAndTheStoreStartsEmpty) {
   }
 }
 
+TEST(SqliteStoreDamage, EverySetAsideFileIsKept) {
+  store_test::TempDir dir;
+  const std::string path = dir.File("prefs.sqlite3");
+  const std::string garbage[] = {"garbage A", "garbage B", "garbage C"};
+  for (const std::string& bytes : garbage) {
+    store_test::WriteAll(path, bytes);
+    MemoryLog log;
+    SqlitePreferenceStore store(path, &log);
+    EXPECT_TRUE(store.IsBackedByFile());
+  }
+  EXPECT_EQ(store_test::ReadAll(path + ".corrupt"), "garbage A");
+  EXPECT_EQ(store_test::ReadAll(path + ".corrupt.2"), "garbage B");
+  EXPECT_EQ(store_test::ReadAll(path + ".corrupt.3"), "garbage C");
+}
+
+TEST(SqliteStoreDamage, DeviceAsTheStoreIsLeftAloneAndLeavesNoJournal) {
+  store_test::TempDir dir;
+  const std::string path = dir.File("prefs.sqlite3");
+  fs::create_symlink("/dev/null", path);
+  MemoryLog log;
+  {
+    SqlitePreferenceStore store(path, &log);
+    EXPECT_FALSE(store.IsBackedByFile());
+    store.SetInt("LockX", 1);
+    EXPECT_FALSE(store.Save());
+    EXPECT_EQ(store.GetInt("LockX"), 1);
+  }
+  EXPECT_FALSE(log.Messages().empty());
+  for (const char* left : {"-journal", ".corrupt"}) {
+    EXPECT_FALSE(fs::exists(fs::symlink_status(path + left))) << left;
+  }
+  EXPECT_TRUE(fs::is_symlink(path));
+  // SQLite names the journal after the link's target.
+  EXPECT_FALSE(fs::exists("/dev/null-journal"));
+}
+
 TEST(SqliteStoreDamage, JournalBesideABadFileDoesNotReachTheNewStore) {
   store_test::TempDir dir;
   const std::string path = dir.File("prefs.sqlite3");
