@@ -4,11 +4,12 @@
 #include <sstream>
 #include <string>
 
+#include "automation/object_inspection.h"
 #include "automation/script.h"
 #include "automation/script_context.h"
 #include "board/button.h"
-#include "board/grid.h"
 #include "board/level_opening.h"
+#include "board/puzzle_board.h"
 #include "model/settings.h"
 #include "platform/engine.h"
 #include "platform/headless/headless_backend.h"
@@ -22,9 +23,10 @@ using automation::ArgKind;
 using automation::ScriptArgs;
 using automation::ScriptContext;
 
-Grid* FindGrid(ScriptContext& c, std::string& error) {
-  platform::SceneObject* o = c.engine->Find("Grid");
-  Grid* grid = o != nullptr ? o->GetBehaviour<Grid>() : nullptr;
+// The board of the active scene, whichever controller shows it (the play board, the
+// tutorial's).
+PuzzleBoard* FindGrid(ScriptContext& c, std::string& error) {
+  PuzzleBoard* grid = dynamic_cast<PuzzleBoard*>(automation::FindBoardCells(*c.engine));
   if (grid == nullptr) error = "no board in scene '" + c.engine->ActiveSceneName() + "'";
   return grid;
 }
@@ -46,7 +48,7 @@ platform::Vec2 CellCentre(ScriptContext& c, const Tile& tile) {
 
 std::string Stroke(ScriptContext& c, int c1, int r1, int c2, int r2) {
   std::string error;
-  Grid* grid = FindGrid(c, error);
+  PuzzleBoard* grid = FindGrid(c, error);
   if (grid == nullptr) return error;
   const Tile* first = grid->TileAt(c1, r1);
   const Tile* last = grid->TileAt(c2, r2);
@@ -73,7 +75,7 @@ std::string Stroke(ScriptContext& c, int c1, int r1, int c2, int r2) {
 
 std::string DumpBoard(ScriptContext& c, const ScriptArgs&) {
   std::string error;
-  Grid* grid = FindGrid(c, error);
+  PuzzleBoard* grid = FindGrid(c, error);
   if (grid == nullptr) return error;
   std::ostringstream out;
   out << "{\"width\": " << grid->W() << ", \"height\": " << grid->H()
@@ -130,7 +132,7 @@ automation::ArgRule Cell(std::string name) {
 
 }  // namespace
 
-std::optional<platform::Vec2> Grid::CellWorldCentre(int column, int row) const {
+std::optional<platform::Vec2> PuzzleBoard::CellWorldCentre(int column, int row) const {
   const Tile* tile = TileAt(column, row);
   if (tile == nullptr) return std::nullopt;
   return TileCentre(*tile);

@@ -19,12 +19,6 @@ using model::ApplicationModel;
 using platform::Vec2;
 using platform::Vec3;
 
-Vec2 Grid::PointerWorld() const {
-  const platform::InputSnapshot& in = Engine().Input();
-  const platform::Camera& camera = Camera != nullptr ? *Camera : Engine().MainCamera();
-  return camera.ScreenToWorld({in.pointerPosition.x, in.pointerPosition.y, 0.0f}).XY();
-}
-
 void Grid::SetBackPressed(bool pressed) {
   if (BackButton != nullptr) BackButton->Pressed = pressed;
 }
@@ -62,8 +56,9 @@ void Grid::BuildPressTables() {
   }
   // The tool buttons act as the pointer goes down; the back button shows its press and acts on
   // release.
-  presses_.Add({UNDOBUTTON_STRING, nullptr, ui::ControlKind::Secondary, nullptr,
-                [this] { UndoByPlayer(); }})
+  presses_
+      .Add({UNDOBUTTON_STRING, nullptr, ui::ControlKind::Secondary, nullptr,
+            [this] { UndoByPlayer(); }})
       .Add({RETURNBUTTON_STRING, BackButton, backKind, backSound, leaveWithoutWidget})
       .Add({FILLBUTTON_STRING, nullptr, ui::ControlKind::Secondary, nullptr,
             [this] { SelectTool(true); }})
@@ -273,22 +268,6 @@ void Grid::WinSequence() {
   winLabel_.SetScale(s + (target - s) * t);
 }
 
-Tile* Grid::GetTileFromPosition(Vec2 position) const {
-  if (Tiles.empty()) return nullptr;
-  const Tile* first = TileAt(0, 0);
-  const Tile* last = TileAt(W() - 1, H() - 1);
-  if (first == nullptr || last == nullptr) return nullptr;
-  const float x0 = first->Object().Position().x;
-  const float y0 = last->Object().Position().y - last->Object().LocalScale().y;
-  const float column = std::floor(position.x - x0);
-  const float rowFromBottom = std::floor(position.y - y0);
-  // Checked before converting: a position far off the board (or a board laid out from
-  // absurd scene values) must not reach an out-of-range float-to-int conversion.
-  if (!(column >= 0.0f && column < static_cast<float>(W()))) return nullptr;
-  if (!(rowFromBottom >= 0.0f && rowFromBottom < static_cast<float>(H()))) return nullptr;
-  return TileAt(static_cast<int>(column), H() - 1 - static_cast<int>(rowFromBottom));
-}
-
 void Grid::RefreshOutline(Tile* start, Tile* end) {
   for (Tile* t : Tiles) {
     if (t->Outline != nullptr && t->Outline->Visible())
@@ -324,26 +303,6 @@ void Grid::RefreshOutline(Tile* start, Tile* end) {
 
 void Grid::ShowSolution() {
   for (Tile* t : Tiles) t->State = t->SolvedState ? TileState::Filled : TileState::Empty;
-}
-
-void Grid::FadeHighlight() {
-  if (!HasHighlights) return;
-  HasHighlights = false;
-  auto fade = [this](std::vector<platform::SceneObject*>& bands) {
-    for (std::size_t i = 0; i < bands.size(); ++i) {
-      platform::SpriteRenderer* s = bands[i] != nullptr ? bands[i]->GetSprite() : nullptr;
-      if (s == nullptr) continue;
-      const platform::Color rest = RestingMetaColor(static_cast<int>(i));
-      const platform::Color c = s->Color();
-      const float d = (c.r - rest.r) * (c.r - rest.r) + (c.g - rest.g) * (c.g - rest.g) +
-                      (c.b - rest.b) * (c.b - rest.b) + (c.a - rest.a) * (c.a - rest.a);
-      if (d < 1e-10f) continue;
-      s->SetColor(model::Lerp(c, rest, kHighlightFade));
-      HasHighlights = true;
-    }
-  };
-  fade(ColumnBackgroundsMeta);
-  fade(RowBackgroundsMeta);
 }
 
 }  // namespace board

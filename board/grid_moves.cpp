@@ -19,15 +19,10 @@ using platform::Color;
 
 namespace {
 
-constexpr Color kWinFlash{110.0f / 255.0f, 212.0f / 255.0f, 96.0f / 255.0f, 1.0f};
 constexpr Color kErrorFlash{212.0f / 255.0f, 96.0f / 255.0f, 96.0f / 255.0f, 1.0f};
 
 platform::PreferenceStore* Prefs() {
   return platform::GetServices().prefs;
-}
-
-void Paint(platform::SceneObject* o, const Color& c) {
-  if (o != nullptr && o->GetSprite() != nullptr) o->GetSprite()->SetColor(c);
 }
 
 }  // namespace
@@ -53,21 +48,11 @@ void Grid::RecheckAllMeta() {
   Lines.RecheckAllMeta();
 }
 
-void Grid::CheckForWin() {
-  Win = Lines.IsSolved();
-  if (Win) FlashMeta(kWinFlash);
-}
-
 void Grid::CheckForWinError() {
   if (Lines.AllCompleted() && !Win) {
     FlashMeta(kErrorFlash);
     Play(kErrorSound);
   }
-}
-
-void Grid::FlashMeta(const Color& color) {
-  for (platform::SceneObject* band : RowBackgroundsMeta) Paint(band, color);
-  for (platform::SceneObject* band : ColumnBackgroundsMeta) Paint(band, color);
 }
 
 TileState Grid::MarkingRuleFor(const Tile& tile) const {
@@ -90,18 +75,6 @@ void Grid::AddMove(const Move& move) {
   CheckMeta(move.Tile->YValue, move.Tile->XValue);
   CheckForWin();
   CheckForWinError();
-}
-
-void Grid::UpdateHighlight(const Move& move) {
-  for (std::size_t i = 0; i < RowBackgroundsMeta.size(); ++i)
-    Paint(RowBackgroundsMeta[i], RestingMetaColor(static_cast<int>(i)));
-  for (std::size_t i = 0; i < ColumnBackgroundsMeta.size(); ++i)
-    Paint(ColumnBackgroundsMeta[i], RestingMetaColor(static_cast<int>(i)));
-  const auto row = static_cast<std::size_t>(move.Tile->YValue);
-  const auto column = static_cast<std::size_t>(move.Tile->XValue);
-  if (row < RowBackgroundsMeta.size()) Paint(RowBackgroundsMeta[row], HighLight);
-  if (column < ColumnBackgroundsMeta.size()) Paint(ColumnBackgroundsMeta[column], HighLight);
-  HasHighlights = true;
 }
 
 void Grid::Undo() {

@@ -1,7 +1,7 @@
 // The small picture of the player's fills in the clue corner.
 #include <algorithm>
 
-#include "board/grid.h"
+#include "board/puzzle_board.h"
 #include "platform/engine.h"
 #include "platform/picture.h"
 #include "platform/scene_object.h"
@@ -14,14 +14,14 @@ constexpr platform::Color32 kInk{0, 0, 0, 255};
 constexpr platform::Color32 kPaper{255, 255, 255, 255};
 }  // namespace
 
-void Grid::CreateThumbnail() {
+void PuzzleBoard::CreateThumbnail() {
   if (Thumbnail != nullptr) Thumbnail->Destroy();
   ThumbnailTexture = std::make_shared<platform::Picture>(W(), H(), platform::FilterMode::Nearest,
                                                          platform::WrapMode::Clamp);
   ThumbnailTexture->Fill(kPaper);
   platform::Engine& engine = Engine();
-  Thumbnail = engine.Instantiate("Thumbnail", &Object());
-  if (Thumbnail == nullptr) Thumbnail = &engine.CreateObject("Thumbnail", &Object());
+  Thumbnail = engine.Instantiate("Thumbnail", PartParent());
+  if (Thumbnail == nullptr) Thumbnail = &engine.CreateObject("Thumbnail", PartParent());
   platform::SpriteRenderer& sprite = Thumbnail->AddSprite();
   sprite.SetSprite(platform::MakeSprite(ThumbnailTexture, {0.5f, 0.5f},
                                         static_cast<float>(std::max(W(), H())), "thumbnail"));
@@ -41,7 +41,7 @@ void Grid::CreateThumbnail() {
   Thumbnail->SetPosition({g.x - MinMetaX / 2, g.y + MinMetaY / 2, 0.0f});
 }
 
-void Grid::UpdateThumbnail() {
+void PuzzleBoard::UpdateThumbnail() {
   if (ThumbnailTexture == nullptr) return;
   for (int r = 0; r < H(); ++r) {
     for (int c = 0; c < W(); ++c) {
@@ -53,7 +53,7 @@ void Grid::UpdateThumbnail() {
   ThumbnailTexture->Apply();
 }
 
-void Grid::UpdateThumbnail(const Move& move) {
+void PuzzleBoard::UpdateThumbnail(const Move& move) {
   if (ThumbnailTexture == nullptr || move.Tile == nullptr) return;
   ThumbnailTexture->SetPixel(move.Tile->XValue, H() - 1 - move.Tile->YValue,
                              move.Tile->State == TileState::Filled ? kInk : kPaper);

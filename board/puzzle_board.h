@@ -1,0 +1,139 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "automation/board_cells.h"
+#include "board/board_lines.h"
+#include "board/board_style.h"
+#include "board/marking_rule.h"
+#include "board/meta.h"
+#include "board/move_history.h"
+#include "board/tile.h"
+#include "model/enums.h"
+#include "platform/behaviour.h"
+#include "platform/color.h"
+#include "platform/geometry.h"
+
+namespace platform {
+class Camera;
+class Picture;
+class SceneObject;
+struct Sprite;
+}  // namespace platform
+
+namespace board {
+
+// The board that both the play screen and the tutorial build, colour and animate: tiles, clue
+// numbers, bands, grid lines, borders and the thumbnail, with the rules that read them. The
+// two controllers differ in how they draw it only by the BoardStyle they pass in, and in what
+// they do with strokes. Script commands and tests reach either through this type.
+class PuzzleBoard : public platform::Behaviour, public automation::BoardCells {
+ public:
+  static constexpr float kHighlightFade = 0.015f;
+
+  // --- board model
+  model::ESize Width = model::ESize::Size5;
+  model::ESize Height = model::ESize::Size5;
+  std::vector<Tile*> Tiles;  // column-major [column * Height + row], owned by the scene
+  BoardLines Lines;          // tiles and clues as the rules see them
+  std::vector<std::vector<int>> RowMetaData;
+  std::vector<std::vector<int>> ColumnMetaData;
+  int LongestMeta = 0;
+  int TallestMeta = 0;
+  float MinMetaX = 0.0f;
+  float MinMetaY = 0.0f;
+  std::vector<std::vector<platform::SceneObject*>> RowMeta;
+  std::vector<std::vector<platform::SceneObject*>> ColumnMeta;
+  MoveHistory Moves;
+  bool Win = false;
+  bool HasHighlights = false;
+
+  // --- layout
+  float LineThickness = 0.02f;
+  float BoldLineDifference = 0.02f;
+  float Spacing = 0.0f;
+  float HalfBoldSize = 0.02f;
+  float GridWidth = 0.0f;
+  float GridHeight = 0.0f;
+  int BoldLineSpacingX = 5;
+  int BoldLineSpacingY = 5;
+  platform::Vec2 TopLeft;
+  std::vector<platform::SceneObject*> RowLines, ColumnLines;
+  std::vector<platform::SceneObject*> RowBackgrounds, RowBackgroundsMeta;
+  std::vector<platform::SceneObject*> ColumnBackgrounds, ColumnBackgroundsMeta;
+  platform::SceneObject* GridBackground = nullptr;
+  platform::SceneObject* GridBorder = nullptr;
+  platform::SceneObject* GridBlackBorder = nullptr;
+  std::vector<std::shared_ptr<const platform::Sprite>> Numbers;
+  std::vector<std::shared_ptr<const platform::Sprite>> Outlines;
+  platform::Color ThemeColor, LightColor1, LightColor2, BoldLineColor, LineColor, BackgroundColor,
+      HighLight;
+  platform::Camera* Camera = nullptr;
+
+  // --- thumbnail
+  std::shared_ptr<platform::Picture> ThumbnailTexture;
+  platform::SceneObject* Thumbnail = nullptr;
+
+  // --- model
+  int MoveCount() const { return Moves.Count(); }
+  Tile* TileAt(int column, int row) const { return Lines.At(column, row); }
+  int W() const { return static_cast<int>(Width); }
+  int H() const { return static_cast<int>(Height); }
+  virtual Tool CurrentTool() const = 0;
+  // automation::BoardCells, so `cell-pos` finds this board's cells.
+  int CellColumns() const override { return W(); }
+  int CellRows() const override { return H(); }
+  std::optional<platform::Vec2> CellWorldCentre(int column, int row) const override;
+  void Load();
+  void InitializeMeta();
+
+  // --- judging
+  void CheckForWin();
+  void FlashMeta(const platform::Color& color);
+  void UpdateHighlight(const Move& move);
+  void FadeHighlight();
+
+  // --- build and drawing
+  // Takes the style's line thickness; every later build step draws in the style.
+  void ApplyStyle(const BoardStyle& style);
+  const BoardStyle& Style() const { return style_; }
+  void LoadNumberSprites();
+  void RefreshColors();
+  void CalculateGridProperties();
+  void InitializeTiles();
+  void InitializeBackgrounds();
+  void InitializeGrid();
+  void RefreshGrid();
+  void SetTileColors();
+  void CreateThumbnail();
+  void UpdateThumbnail();
+  void UpdateThumbnail(const Move& move);
+
+  // --- input
+  Tile* GetTileFromPosition(platform::Vec2 position) const;
+
+  // Board origin: the top-left corner of the cell block.
+  platform::Vec2 Origin() const;
+
+ protected:
+  platform::Vec2 PointerWorld() const;
+  platform::Color RestingMetaColor(int index) const;
+  // The cell block's extent (without the clue areas).
+  float CellBlockWidth() const { return cellBlockWidth_; }
+  float CellBlockHeight() const { return cellBlockHeight_; }
+
+ private:
+  platform::SceneObject* PartParent();
+  platform::SceneObject* MakeLine(platform::Vec2 topLeft, platform::Vec2 scale,
+                                  const platform::Color& color, int order);
+  int Nx(int c) const { return c / BoldLineSpacingX + 1; }
+  int Ny(int r) const { return r / BoldLineSpacingY + 1; }
+
+  BoardStyle style_;
+  int bx_ = 1, by_ = 1;
+  float cellBlockWidth_ = 0.0f, cellBlockHeight_ = 0.0f;
+};
+
+}  // namespace board
