@@ -6,7 +6,9 @@
 #include "board/register.h"
 #include "browsing/widgets/register.h"
 #include "platform/behaviour_registry.h"
+#include "shell/about/register.h"
 #include "shell/background/register.h"
+#include "shell/main_menu/register.h"
 #include "shell/widgets/register.h"
 
 namespace app {
@@ -18,6 +20,8 @@ void RegisterEveryFolder(automation::Registration& registration) {
   browsing::Register(registration);
   board::Register(registration);
   shell::background::Register(registration);
+  shell::main_menu::Register(registration);
+  shell::about::Register(registration);
 }
 
 void RegisterBehaviours(platform::BehaviourRegistry& registry) {

@@ -4,7 +4,7 @@
 buttons (data/sprites/Menu/), the about frame, the click (data/sounds/Shell/) and the
 window icon (data/icons/). Standard library only.
 
-    python3 tools/art/shell/make_shell_art.py [landscape|menu|sound|icon ...]"""
+    python3 tools/art/shell/make_shell_art.py [landscape|menu|sound|scenes|icon ...]"""
 
 import json
 import os
@@ -16,6 +16,9 @@ DATA = os.path.join(ROOT, "data")
 sys.path.insert(0, HERE)
 
 import landscape  # noqa: E402
+import click_sound  # noqa: E402
+import menu_art  # noqa: E402
+import scenes  # noqa: E402
 
 
 def save_sidecar(png_path, canvas, pivot=(0.5, 0.5)):
@@ -31,6 +34,12 @@ def main(parts):
     if not parts or "landscape" in parts:
         made += landscape.make_all(os.path.join(DATA, "sprites"), os.path.join(DATA, "templates"),
                                    save_sidecar)
+    if not parts or "menu" in parts:
+        made += menu_art.make_all(os.path.join(DATA, "sprites"), save_sidecar)
+    if not parts or "sound" in parts:
+        made += click_sound.make_all(os.path.join(DATA, "sounds"))
+    if not parts or "scenes" in parts:
+        made += scenes.make_all(DATA)
     for path in made:
         print(os.path.relpath(path, ROOT))
 
