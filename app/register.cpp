@@ -4,6 +4,9 @@
 #include "automation/engine_commands.h"
 #include "automation/registration.h"
 #include "board/register.h"
+#include "browsing/difficulty_select/register.h"
+#include "browsing/level_select/register.h"
+#include "browsing/reset_level/register.h"
 #include "browsing/widgets/register.h"
 #include "platform/behaviour_registry.h"
 #include "shell/about/register.h"
@@ -22,6 +25,9 @@ void RegisterEveryFolder(automation::Registration& registration) {
   shell::background::Register(registration);
   shell::main_menu::Register(registration);
   shell::about::Register(registration);
+  browsing::RegisterDifficultySelect(registration);
+  browsing::RegisterLevelSelect(registration);
+  browsing::RegisterResetLevel(registration);
 }
 
 void RegisterBehaviours(platform::BehaviourRegistry& registry) {

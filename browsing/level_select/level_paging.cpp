@@ -13,13 +13,13 @@ int LevelPaging::NextPage(int currentPage, int pageCount, bool landscape) {
   return std::max(0, std::min(currentPage + PagesShown(landscape), pageCount - 1));
 }
 
-void LevelPaging::DealPage(const model::PageMap& pages, int page, bool landscape, Deal& deal) {
+void LevelPaging::DealPage(model::PageMap& pages, int page, bool landscape, Deal& deal) {
   for (Group& group : deal) group.fill(nullptr);
   int n = 0;
   for (int shown = 0; shown < PagesShown(landscape); ++shown) {
     const auto found = pages.find(page + shown);
     if (found == pages.end()) continue;
-    for (const model::LevelData& level : found->second) {
+    for (model::LevelData& level : found->second) {
       if (n >= PagesShown(landscape) * kButtonsPerGroup) return;
       const LevelSlot slot = SlotOf(n++, landscape);
       deal[slot.Group][slot.Index] = &level;

@@ -41,9 +41,9 @@ class LevelPaging {
 
   // The level each button of the two groups shows for `page` (and the next page in
   // landscape), null for a button that stays hidden. Missing pages deal nothing.
-  using Group = std::array<const model::LevelData*, kButtonsPerGroup>;
+  using Group = std::array<model::LevelData*, kButtonsPerGroup>;
   using Deal = std::array<Group, 2>;
-  static void DealPage(const model::PageMap& pages, int page, bool landscape, Deal& deal);
+  static void DealPage(model::PageMap& pages, int page, bool landscape, Deal& deal);
 };
 
 }  // namespace browsing

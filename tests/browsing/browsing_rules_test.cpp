@@ -5,11 +5,11 @@
 #include <string>
 #include <vector>
 
-#include "browsing/difficulty_select/progress_count_line.h"
 #include "browsing/level_select/cycling_frame.h"
 #include "browsing/level_select/level_paging.h"
 #include "browsing/level_select/level_select_names.h"
 #include "browsing/reset_level/reset_choices.h"
+#include "browsing/widgets/progress_bar.h"
 
 namespace browsing {
 namespace {
@@ -23,12 +23,11 @@ TEST(ProgressCountLine, Table) {
     const char* line;
   };
   const Case cases[] = {
-      {7, 40, "7 / 40    [17.50%]"},  {40, 40, "40 / 40  (DONE)"},
-      {39, 40, "39 / 40    [97.50%]"}, {0, 12, "0 / 12    [0.00%]"},
-      {1, 3, "1 / 3    [33.33%]"},     {2, 3, "2 / 3    [66.67%]"},
+      {7, 40, "7 / 40    [17.50%]"},   {40, 40, "40 / 40  (DONE)"}, {39, 40, "39 / 40    [97.50%]"},
+      {0, 12, "0 / 12    [0.00%]"},    {1, 3, "1 / 3    [33.33%]"}, {2, 3, "2 / 3    [66.67%]"},
       {128, 128, "128 / 128  (DONE)"},
   };
-  for (const Case& c : cases) EXPECT_EQ(ProgressCountLine(c.value, c.max), c.line);
+  for (const Case& c : cases) EXPECT_EQ(ProgressBar::CountLine(c.value, c.max), c.line);
 }
 
 TEST(LevelSelectNames, TitlesAndPageKeys) {
@@ -52,8 +51,8 @@ TEST(LevelSelectNames, TitlesAndPageKeys) {
 
 TEST(LevelPaging, LandscapeDealsRunsOfFourAcrossBothGroups) {
   // Levels 1-4 left, 5-8 right, 9-12 left, 13-16 right, 17-20 (the next page) left ...
-  const LevelSlot expected[] = {{0, 0}, {0, 3}, {1, 0}, {1, 3}, {0, 4}, {1, 4},
-                                {0, 8}, {1, 8}, {0, 12}, {1, 15}};
+  const LevelSlot expected[] = {{0, 0}, {0, 3}, {1, 0}, {1, 3},  {0, 4},
+                                {1, 4}, {0, 8}, {1, 8}, {0, 12}, {1, 15}};
   const int levels[] = {0, 3, 4, 7, 8, 12, 16, 20, 24, 31};
   for (int i = 0; i < 10; ++i) {
     EXPECT_EQ(LevelPaging::SlotOf(levels[i], true), expected[i]) << "level " << levels[i];
@@ -83,10 +82,12 @@ struct Shown {
   bool next, prev;
 };
 
-Shown Show(const model::PageMap& pages, int page, bool landscape) {
+Shown Show(model::PageMap& pages, int page, bool landscape) {
   LevelPaging::Deal deal;
   LevelPaging::DealPage(pages, page, landscape, deal);
-  Shown shown{page, {}, LevelPaging::HasNextPage(page, static_cast<int>(pages.size()), landscape),
+  Shown shown{page,
+              {},
+              LevelPaging::HasNextPage(page, static_cast<int>(pages.size()), landscape),
               LevelPaging::HasPrevPage(page)};
   for (const auto& group : deal) {
     for (const model::LevelData* level : group) {
@@ -130,19 +131,45 @@ TEST(LevelPaging, PageTurnsTable) {
       {"portrait three pages, first", three, 0, false, "", {0, Range(1, 16), true, false}},
       {"portrait three pages, second", three, 0, false, "N", {1, Range(17, 32), true, true}},
       {"portrait three pages, last", three, 0, false, "NN", {2, Range(33, 48), false, true}},
-      {"portrait next on the last page stays", three, 0, false, "NNN",
+      {"portrait next on the last page stays",
+       three,
+       0,
+       false,
+       "NNN",
        {2, Range(33, 48), false, true}},
-      {"landscape five pages, first two", five, 0, true, "", {0, LandscapeOrder(1, 32), true, false}},
+      {"landscape five pages, first two",
+       five,
+       0,
+       true,
+       "",
+       {0, LandscapeOrder(1, 32), true, false}},
       {"landscape five pages, 2-3", five, 0, true, "N", {2, LandscapeOrder(33, 32), true, true}},
-      {"landscape five pages, 4 alone", five, 0, true, "NN",
+      {"landscape five pages, 4 alone",
+       five,
+       0,
+       true,
+       "NN",
        {4, LandscapeOrder(65, 16), false, true}},
       {"landscape back from page 4", five, 0, true, "NNP", {2, LandscapeOrder(33, 32), true, true}},
       {"landscape remembered odd page", five, 1, true, "", {1, LandscapeOrder(17, 32), true, true}},
-      {"landscape remembered odd page, back", five, 1, true, "P",
+      {"landscape remembered odd page, back",
+       five,
+       1,
+       true,
+       "P",
        {0, LandscapeOrder(1, 32), true, false}},
       {"rotating on the last two pages", five, 3, true, "R", {3, Range(49, 64), true, true}},
-      {"last page with fewer than sixteen", {16, 16, 5}, 2, false, "", {2, Range(33, 37), false, true}},
-      {"landscape last pages, fewer than sixteen", {16, 16, 5}, 1, true, "",
+      {"last page with fewer than sixteen",
+       {16, 16, 5},
+       2,
+       false,
+       "",
+       {2, Range(33, 37), false, true}},
+      {"landscape last pages, fewer than sixteen",
+       {16, 16, 5},
+       1,
+       true,
+       "",
        {1, LandscapeOrder(17, 21), false, true}},
       {"remembered page beyond the end", three, 7, false, "", {7, {}, false, true}},
       {"remembered page beyond the end, back", three, 7, false, "P", {6, {}, false, true}},
@@ -150,7 +177,7 @@ TEST(LevelPaging, PageTurnsTable) {
       {"no pages", {}, 0, false, "N", {0, {}, false, false}},
   };
   for (const Case& c : cases) {
-    const model::PageMap pages = MakePages(c.pageSizes);
+    model::PageMap pages = MakePages(c.pageSizes);
     const int count = static_cast<int>(pages.size());
     int page = c.remembered;
     bool landscape = c.landscape;

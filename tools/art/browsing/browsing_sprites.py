@@ -1,6 +1,6 @@
-"""The browsing screens' shapes: size buttons, level buttons, the reset-level dialog and the
-heading. Everything is white or grey so the theme colours tint it; sizes are chosen so each
-sprite is drawn close to one texel per screen pixel on a 1080 x 1920 phone."""
+"""The browsing screens' shapes: size buttons, level buttons and the reset-level dialog.
+Everything is white or grey so the theme colours tint it; sizes are chosen so each sprite is
+drawn close to one texel per screen pixel on a 1080 x 1920 phone."""
 
 import math
 
@@ -54,20 +54,10 @@ def cancel_mark(size):
     return supersampled(size, size, shade, 3)
 
 
-def banner_shadow(w, h, radius, drop):
-    """The heading's dark underside: the banner's shape moved down by `drop` pixels, so it
-    shows as a shadowed lower edge under the light rim."""
-    def shade(x, y):
-        d = rounded_rect_distance(x - 1, y - 1 - drop, w - 2, h - 2 - drop, radius)
-        return (1.0, 1.0, 1.0, coverage(d))
-    return supersampled(w, h, shade, 2)
-
-
 # Pixels per world (or local) unit of each family of sprites.
 SIZE_PPU = 160      # size buttons: world units on a camera of about 6.5 half height
 LEVEL_PPU = 256     # level buttons: the button's local units (its picture is one unit)
 DIALOG_PPU = 2000   # dialog parts: local units under the dialog's scale of about 15
-HEADING_PPU = 160
 
 
 def _px(units, ppu):
@@ -98,23 +88,18 @@ def make_all():
     s = _px(1.12, LEVEL_PPU)
     save("LevelFace", s, s, plate(s, s, 40, 1.0, 0.93, gloss=0.05), LEVEL_PPU)
 
-    # Dialog: panel 0.54 x 0.44 local units inside a rim 0.012 wide.
-    w, h = _px(0.54, DIALOG_PPU), _px(0.44, DIALOG_PPU)
+    # Dialog: panel 0.5 x 0.42 local units inside a rim 0.012 wide.
+    w, h = _px(0.5, DIALOG_PPU), _px(0.42, DIALOG_PPU)
     save("DialogPanel", w, h, plate(w, h, 70, 1.0, 0.94, samples=1), DIALOG_PPU)
-    w, h = _px(0.564, DIALOG_PPU), _px(0.464, DIALOG_PPU)
+    w, h = _px(0.524, DIALOG_PPU), _px(0.444, DIALOG_PPU)
     save("DialogBorder", w, h, ring(w, h, 84, 30, samples=1), DIALOG_PPU)
-    w, h = _px(0.42, DIALOG_PPU), _px(0.082, DIALOG_PPU)
+    w, h = _px(0.4, DIALOG_PPU), _px(0.082, DIALOG_PPU)
     save("DialogButtonFace", w, h, plate(w, h, 60, 1.0, 0.86, gloss=0.08), DIALOG_PPU)
-    w, h = _px(0.432, DIALOG_PPU), _px(0.094, DIALOG_PPU)
+    w, h = _px(0.412, DIALOG_PPU), _px(0.094, DIALOG_PPU)
     save("DialogButtonBorder", w, h, plate(w, h, 70), DIALOG_PPU)
     s = _px(0.06, DIALOG_PPU)
     save("Cancel", s, s, cancel_mark(s), DIALOG_PPU)
 
-    # Heading banner 6.2 x 1.2: face, light rim, dark underside.
-    w, h = _px(6.0, HEADING_PPU), _px(1.0, HEADING_PPU)
-    save("HeadingFace", w, h, plate(w, h, 34, 1.0, 0.9, gloss=0.06), HEADING_PPU)
-    w, h = _px(6.2, HEADING_PPU), _px(1.2, HEADING_PPU)
-    save("HeadingRim", w, h, plate(w, h, 44), HEADING_PPU)
-    w, h = _px(6.2, HEADING_PPU), _px(1.32, HEADING_PPU)
-    save("HeadingShadow", w, h, banner_shadow(w, h, 44, 19), HEADING_PPU)
+    # A plain white square to shade the screen behind the dialog.
+    save("Shade", 8, 8, [[(255, 255, 255, 255)] * 8 for _ in range(8)], 8)
     return out
