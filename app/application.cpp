@@ -7,6 +7,7 @@
 #include <memory>
 #include <sstream>
 
+#include "app/data_location.h"
 #include "app/desktop_backend_choice.h"
 #include "app/level_command_line.h"
 #include "app/register.h"
@@ -22,10 +23,6 @@
 #include "platform/store/store_path.h"
 #include "platform/text/font_library.h"
 #include "platform/text_resources.h"
-
-#ifndef NONOGRAM_DATA_DIR
-#define NONOGRAM_DATA_DIR "data"
-#endif
 
 namespace app {
 
@@ -105,7 +102,7 @@ int RunApplication(const Options& options, std::istream& in, std::ostream& out, 
     out << UsageText();
     return 0;
   }
-  const std::string dataDir = options.dataDir.empty() ? NONOGRAM_DATA_DIR : options.dataDir;
+  const std::string dataDir = options.dataDir.empty() ? DefaultDataDir() : options.dataDir;
   const std::string levelsDir = options.levelsDir.empty() ? dataDir + "/levels" : options.levelsDir;
   const std::string prefsPath =
       options.prefsPath.empty() ? platform::DefaultPreferenceStorePath() : options.prefsPath;

@@ -15,6 +15,7 @@
 #include "platform/sdl/gpu_renderer.h"
 #include "platform/sdl/input_translator.h"
 #include "platform/sdl/quit_signals.h"
+#include "platform/sdl/window_icon.h"
 #include "platform/sdl/window_shape.h"
 #include "platform/text/font_library.h"
 
@@ -345,6 +346,9 @@ int RunDesktop(Engine& engine, const DesktopOptions& given) {
   if (!window) {
     log.Write(std::string("cannot open the desktop window: ") + SDL_GetError());
     return 1;
+  }
+  if (!options.icon.empty()) {
+    SetWindowIcon(window.get(), engine.Resources().DataRoot() + "/" + options.icon, log);
   }
   RendererPtr renderer = MakeRenderer(window.get(), options.renderDriver, log);
   if (!renderer) {

@@ -29,6 +29,8 @@ struct DesktopOptions {
   int width = 720;
   int height = 1280;
   std::string title = "Nonogram";
+  // The window's icon: a PNG under the data root; empty keeps the system's icon.
+  std::string icon = "icons/nonogram-128.png";
 
   // Fonts to draw texts with; null loads every font under <data root>/fonts, with
   // `defaultFont` as the font an empty or unknown name means.

@@ -17,6 +17,7 @@ sys.path.insert(0, HERE)
 
 import landscape  # noqa: E402
 import click_sound  # noqa: E402
+import icon  # noqa: E402
 import menu_art  # noqa: E402
 import scenes  # noqa: E402
 
@@ -40,6 +41,8 @@ def main(parts):
         made += click_sound.make_all(os.path.join(DATA, "sounds"))
     if not parts or "scenes" in parts:
         made += scenes.make_all(DATA)
+    if not parts or "icon" in parts:
+        made += icon.make_all(DATA)
     for path in made:
         print(os.path.relpath(path, ROOT))
 
