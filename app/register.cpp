@@ -13,6 +13,7 @@
 #include "shell/background/register.h"
 #include "shell/main_menu/register.h"
 #include "shell/widgets/register.h"
+#include "tutorial/register.h"
 
 namespace app {
 
@@ -22,6 +23,7 @@ void RegisterEveryFolder(automation::Registration& registration) {
   shell::Register(registration);
   browsing::Register(registration);
   board::Register(registration);
+  tutorial::Register(registration);
   shell::background::Register(registration);
   shell::main_menu::Register(registration);
   shell::about::Register(registration);

@@ -28,7 +28,19 @@ void PuzzleBoard::CreateThumbnail() {
   sprite.SetOrder(4);
   // The frame takes the bold grid lines' colour, so it reads as part of the board.
   if (platform::SceneObject* frame = Thumbnail->FindChild("Frame")) {
-    if (frame->GetSprite() != nullptr) frame->GetSprite()->SetColor(BoldLineColor);
+    if (platform::SpriteRenderer* art = frame->GetSprite()) {
+      art->SetColor(BoldLineColor);
+      // The frame art rims a square picture; a wide or tall board's picture is narrower on
+      // one side, so the frame keeps its rim and shrinks to the picture there.
+      if (W() != H() && art->GetSprite() != nullptr) {
+        const platform::Vec2 size = art->GetSprite()->SizeInUnits();
+        const float longer = static_cast<float>(std::max(W(), H()));
+        const float pw = static_cast<float>(W()) / longer, ph = static_cast<float>(H()) / longer;
+        const float rim = std::max(0.0f, size.x - 1.0f);
+        if (size.x > 0.0f && size.y > 0.0f)
+          frame->SetLocalScale({(pw + rim) / size.x, (ph + rim) / size.y, 1.0f});
+      }
+    }
   }
   MinMetaX = std::max(MinMetaX, static_cast<float>(LongestMeta));
   MinMetaY = std::max(MinMetaY, static_cast<float>(TallestMeta));
