@@ -54,6 +54,29 @@ std::string CleanForm(const std::vector<TileState>& states, bool& anyMarked) {
   return text;
 }
 
+// The play scene stays open across inputs while the board size stays the same, as a player
+// reopening a level sees it: each input empties the tiles and restores them from its string.
+// A size change or a won board (which the stroke of Play() may make) opens the scene afresh.
+board::Grid* OpenBoard(fuzz::SceneHarness& harness, int side, bool& fresh) {
+  static int openSide = 0;
+  platform::Engine& engine = harness.Engine();
+  platform::SceneObject* object =
+      engine.ActiveSceneName() == "level1" ? engine.Find("Grid") : nullptr;
+  board::Grid* grid = object != nullptr ? object->GetBehaviour<board::Grid>() : nullptr;
+  fresh = grid == nullptr || grid->Win || openSide != side;
+  if (!fresh) return grid;
+  fuzz::ResetApplicationModel();
+  harness.Services().texts.Set("levels", LevelLine(side));
+  fuzz::Expect(board::OpenLevelById(kLevelId), "the fuzz level opens");
+  fuzz::Expect(harness.StartCachedScene("level1").ok, "the shipped play scene loads");
+  object = engine.Find("Grid");
+  fuzz::Expect(object != nullptr, "the play scene has its Grid");
+  grid = object->GetBehaviour<board::Grid>();
+  fuzz::Expect(grid != nullptr, "the Grid object has its controller");
+  openSide = side;
+  return grid;
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -61,22 +84,18 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const int side = 5 * (1 + data[0] % 4);
   const std::string_view saved = fuzz::AsText(std::span(data + 1, size - 1));
 
-  // One engine for the whole run, as the game has: its resource cache keeps the shipped
-  // pictures decoded, and each input opens the play scene afresh over a reset model.
   static fuzz::SceneHarness harness(fuzz::ShippedDataRoot());
-  fuzz::ResetApplicationModel();
   fuzz::GameServices& services = harness.Services();
   services.prefs.DeleteAll();
-  services.texts.Set("levels", LevelLine(side));
   services.prefs.SetString(kLevelId, saved);
-  fuzz::Expect(board::OpenLevelById(kLevelId), "the fuzz level opens");
+  bool fresh = false;
+  board::Grid* grid = OpenBoard(harness, side, fresh);
   platform::Engine& engine = harness.Engine();
-  const platform::LoadResult loaded = engine.StartScene("level1");
-  fuzz::Expect(loaded.ok, "the shipped play scene loads");
-  platform::SceneObject* gridObject = engine.Find("Grid");
-  fuzz::Expect(gridObject != nullptr, "the play scene has its Grid");
-  board::Grid* grid = gridObject->GetBehaviour<board::Grid>();
-  fuzz::Expect(grid != nullptr, "the Grid object has its controller");
+  if (!fresh) {
+    // What a fresh build does with the stored string.
+    for (board::Tile* tile : grid->Tiles) tile->State = TileState::Empty;
+    grid->LoadLevelState();
+  }
 
   const std::size_t tileCount = static_cast<std::size_t>(side) * static_cast<std::size_t>(side);
   fuzz::Expect(grid->Tiles.size() == tileCount, "one tile per cell");
@@ -98,7 +117,5 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
   }
   harness.Play();
-  fuzz::Expect(static_cast<bool>(engine.StartScene(platform::SceneDescription{}, "Empty")),
-               "the play scene ends");
   return 0;
 }

@@ -15,7 +15,11 @@ namespace {
 struct Scratch {
   std::string path;
   Scratch() {
-    const std::filesystem::path base = std::filesystem::temp_directory_path();
+    // A memory file system where there is one: the store's fsync calls cost nothing there.
+    std::error_code ec;
+    const std::filesystem::path base = std::filesystem::is_directory("/dev/shm", ec)
+                                           ? std::filesystem::path("/dev/shm")
+                                           : std::filesystem::temp_directory_path();
     path = (base / ("nonogram-fuzz-" + std::to_string(::getpid()))).string();
     std::error_code ignored;
     std::filesystem::remove_all(path, ignored);

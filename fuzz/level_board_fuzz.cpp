@@ -15,9 +15,8 @@
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   // One engine for the whole run, as the game has; each input opens the play scene afresh.
   static fuzz::SceneHarness harness(fuzz::ShippedDataRoot());
-  fuzz::ResetApplicationModel();
+  harness.ResetForInput();
   fuzz::GameServices& services = harness.Services();
-  services.prefs.DeleteAll();
   services.texts.Set("levels", std::string(fuzz::AsText(std::span(data, size))));
 
   model::ApplicationModel::LoadLevels();
@@ -35,7 +34,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   fuzz::Expect(board::OpenLevelById(id), "a loaded level opens by its ID");
 
   platform::Engine& engine = harness.Engine();
-  fuzz::Expect(static_cast<bool>(engine.StartScene("level1")), "the shipped play scene loads");
+  fuzz::Expect(static_cast<bool>(harness.StartCachedScene("level1")),
+               "the shipped play scene loads");
   harness.Play();
   engine.NotifyQuitOrSuspend();
   fuzz::Expect(static_cast<bool>(engine.StartScene(platform::SceneDescription{}, "Empty")),

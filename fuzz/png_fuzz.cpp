@@ -8,12 +8,11 @@
 #include "platform/png_io.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  static const std::string input = fuzz::ScratchFolder() + "/input.png";
   static const std::string output = fuzz::ScratchFolder() + "/output.png";
-  fuzz::WriteFile(input, std::span(data, size));
 
   std::string error;
-  const std::unique_ptr<platform::Picture> picture = platform::ReadPng(input, &error);
+  const std::unique_ptr<platform::Picture> picture =
+      platform::DecodePng(fuzz::AsText(std::span(data, size)), "input.png", &error);
   if (!picture) {
     fuzz::Expect(!error.empty(), "a refused picture says why");
     return 0;

@@ -17,7 +17,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     fuzz::Expect(!parsed.error.empty(), "a refused scene says why");
     return 0;
   }
-  fuzz::SceneHarness harness(fuzz::ShippedDataRoot());
+  static fuzz::SceneHarness harness(fuzz::ShippedDataRoot());
+  harness.ResetForInput();
   // An opened level, so a board controller in the file builds a real board.
   harness.OpenLevel();
   const platform::LoadResult loaded = harness.Engine().StartScene(*parsed.scene, "Fuzz", "fuzz");

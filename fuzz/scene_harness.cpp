@@ -3,6 +3,7 @@
 #include "board/level_opening.h"
 #include "board/register_board_behaviours.h"
 #include "fuzz_support.h"
+#include "platform/file_reader.h"
 #include "platform/services.h"
 
 #ifndef NONOGRAM_FUZZ_DATA_DIR
@@ -58,6 +59,25 @@ void SceneHarness::Play() {
   backend_.PressKey(platform::Key::Z, true);
   backend_.RunFrames(2);
   (void)backend_.RenderScreen();
+}
+
+platform::LoadResult SceneHarness::StartCachedScene(const std::string& name) {
+  auto it = scenes_.find(name);
+  if (it == scenes_.end()) {
+    const std::string path = engine_.Resources().ScenePath(name);
+    std::optional<std::string> text = platform::ReadTextFile(path);
+    Expect(text.has_value(), "a shipped scene is readable");
+    platform::SceneParseResult parsed = platform::ParseScene(*text, path);
+    Expect(parsed.scene.has_value(), "a shipped scene parses");
+    it = scenes_.emplace(name, std::move(*parsed.scene)).first;
+  }
+  return engine_.StartScene(it->second, name, engine_.Resources().ScenePath(name));
+}
+
+void SceneHarness::ResetForInput() {
+  ResetApplicationModel();
+  services_.prefs.DeleteAll();
+  services_.texts = platform::MemoryTextResources();
 }
 
 }  // namespace fuzz

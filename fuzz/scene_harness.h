@@ -1,16 +1,18 @@
 #pragma once
 
-// A headless game for entry points that build scenes: a fresh engine per input over a data
-// root, the game's board controllers registered, memory services, the shipped fonts and a
-// small screen. Play() runs the frames a player would: a few idle ones, a press, a drag and a
-// release across the screen, then draws.
+// A headless game for entry points that build scenes: one engine for the whole run over a
+// data root (as the game has; ResetForInput() between inputs), the game's board controllers
+// registered, memory services, the shipped fonts and a small screen. Play() runs the frames a
+// player would: a few idle ones, a press, a drag and a release across the screen, then draws.
 
+#include <map>
 #include <memory>
 #include <string>
 
 #include "game_services.h"
 #include "platform/engine.h"
 #include "platform/headless/headless_backend.h"
+#include "platform/scene_description.h"
 #include "platform/text/font_library.h"
 
 namespace fuzz {
@@ -29,12 +31,18 @@ class SceneHarness {
   void OpenLevel();
   // Frames, input and one drawn screen.
   void Play();
+  // Starts a scene of the data root, parsed once per run: an entry point that opens the same
+  // shipped scene for every input should spend its time on what the input changes.
+  platform::LoadResult StartCachedScene(const std::string& name);
+  // Forgets what one input left behind: the model, the stored preferences, the texts.
+  void ResetForInput();
 
  private:
   GameServices services_;
   DiscardingLog log_;
   platform::Engine engine_;
   platform::headless::HeadlessBackend backend_;
+  std::map<std::string, platform::SceneDescription, std::less<>> scenes_;
 };
 
 // The shipped data root this build was configured with.

@@ -7,7 +7,9 @@
 #include <string>
 
 #include "fuzz_support.h"
+#include "platform/memory_file_reader.h"
 #include "platform/scene_description.h"
+#include "platform/services.h"
 #include "scene_harness.h"
 
 namespace {
@@ -32,15 +34,20 @@ platform::SceneDescription SceneShowing(const std::string& path) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  static const std::string root = fuzz::ScratchFolder() + "/sprite-data";
+  // The files live in memory, behind the reader the resource loader reads through.
+  static const std::string root = "/fuzz-sprites";
   static const std::string folder = root + "/sprites/Fuzz";
-  fuzz::RemovePath(root);
+  static platform::MemoryFileReader files;
+  static fuzz::SceneHarness harness(root);
+  platform::GetServices().files = &files;
+  harness.ResetForInput();
+  files.Clear();
   const fuzz::SplitInput input = fuzz::SplitAtNul(std::span(data, size));
-  fuzz::WriteFile(folder + "/7.json", input.head);
-  if (!input.tail.empty()) fuzz::WriteFile(folder + "/7.png", input.tail);
+  files.Set(folder + "/7.json", std::string(fuzz::AsText(input.head)));
+  if (!input.tail.empty()) files.Set(folder + "/7.png", std::string(fuzz::AsText(input.tail)));
 
-  fuzz::SceneHarness harness(root);
   platform::ResourceLoader& resources = harness.Engine().Resources();
+  resources.ClearCache();
   const auto sprite = resources.LoadSprite("Fuzz/7");
   if (sprite) {
     fuzz::Expect(sprite->picture != nullptr, "a sprite has its picture");
