@@ -29,6 +29,23 @@ bool ParseJsonText(std::string_view text, std::string_view label, nlohmann::json
     error = std::string(label) + ": not valid JSON at " + LineAndColumn(text, offset) + ": " + why;
     out = nlohmann::json();
     return false;
+  } catch (const nlohmann::json::exception& e) {
+    // Other refusals (a number too large for a double, "number overflow parsing '1e999'")
+    // carry no offset; the quoted token is found in the text instead.
+    std::string why = e.what();
+    if (const std::size_t bracket = why.find("] "); bracket != std::string::npos) {
+      why = why.substr(bracket + 2);
+    }
+    std::string where;
+    const std::size_t open = why.find('\'');
+    const std::size_t close = open == std::string::npos ? open : why.find('\'', open + 1);
+    if (close != std::string::npos && close > open + 1) {
+      const std::size_t at = text.find(why.substr(open + 1, close - open - 1));
+      if (at != std::string_view::npos) where = " at " + LineAndColumn(text, at);
+    }
+    error = std::string(label) + ": not valid JSON" + where + ": " + why;
+    out = nlohmann::json();
+    return false;
   }
 }
 

@@ -146,6 +146,12 @@ TEST(JsonErrors, NameTheFileLineAndColumn) {
   EXPECT_NE(cut.error.find("templates/t.json: not valid JSON at line 1, column 13"),
             std::string::npos)
       << cut.error;
+  // The parser throws a different exception for a number beyond a double.
+  const TemplateParseResult huge = ParseTemplate("{\"name\":\n 1e+600}", "templates/h.json");
+  EXPECT_NE(
+      huge.error.find("templates/h.json: not valid JSON at line 2, column 2: number overflow"),
+      std::string::npos)
+      << huge.error;
   EXPECT_EQ(LineAndColumn("ab\ncd", 0), "line 1, column 1");
   EXPECT_EQ(LineAndColumn("ab\ncd", 4), "line 2, column 2");
   EXPECT_EQ(LineAndColumn("ab\n", 99), "line 2, column 1");
