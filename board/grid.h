@@ -101,6 +101,10 @@ class Grid : public PuzzleBoard {
   void LoadLevelState();
   // Saves while the board is still being played: never a solution being shown, never once won.
   void SaveIfPlayable();
+  // A board that has shown a solution is never saved and never played, whatever the mode flag
+  // says later; once leaving has begun (back or Escape) the board takes no more input.
+  bool ShowsSolution() const { return showsSolution_; }
+  bool Leaving() const { return leaving_; }
 
   // --- input
   void RefreshOutline(Tile* start, Tile* end);
@@ -148,6 +152,8 @@ class Grid : public PuzzleBoard {
   ui::OutlinedLabel titleLabel_;
   ui::OutlinedLabel winLabel_;
   bool strokeChanged_ = false;
+  bool showsSolution_ = false;
+  bool leaving_ = false;
 };
 
 }  // namespace board

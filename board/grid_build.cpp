@@ -26,6 +26,9 @@ using platform::Vec3;
 
 namespace {
 
+// The gap kept between the level title and the top of the view.
+constexpr float kTitleMargin = 0.05f;
+
 void SetSpriteOrder(SceneObject* o, int order) {
   if (o == nullptr) return;
   if (auto* s = o->GetSprite()) s->SetOrder(order);
@@ -112,6 +115,7 @@ void Grid::Awake() {
   InitializeGrid();
   CreateThumbnail();
   Init();
+  showsSolution_ = ApplicationModel::ViewSolutionMode;
   LoadLevelState();
   Camera = &engine.MainCamera();
   if (SceneObject* cam = engine.Find("Main Camera")) Zoom = cam->GetBehaviour<CameraZoom>();
@@ -174,7 +178,15 @@ void Grid::ShowLevelTitle() {
   if (TitlePlacement(W(), scale, lift) && GridBlackBorder != nullptr) {
     titleLabel_.SetScale(scale);
     const Vec3 at = GridBlackBorder->Position();
-    // The lift is where the title's top edge goes; the text is anchored at its middle.
+    // The lift is where the title's top edge goes, but never above the room the fit area
+    // makes for it: where the view is limited by its height that room's top is the screen's
+    // top, and the outline reaches a little above the text.
+    float up = 0.0f, taller = 0.0f;
+    if (TitleRoom(W(), up, taller)) {
+      const float roomTop = up + taller / 2.0f - kTitleMargin;
+      lift = std::min(lift, roomTop - titleLabel_.OutlineReach());
+    }
+    // The text is anchored at its middle.
     const float halfLine =
         LevelText->GetText() != nullptr ? LevelText->GetText()->Size() * 0.5f : 0.0f;
     LevelText->SetPosition({at.x + 0.1f, at.y + lift - halfLine, at.z});

@@ -70,6 +70,7 @@ void Grid::BuildPressTables() {
   solutionPresses_.Add({RETURNBUTTON_STRING, BackButton, backKind, backSound, leaveWithoutWidget});
   solutionPresses_.SetEscape(
       [this] {
+        leaving_ = true;
         ApplicationModel::ViewSolutionMode = false;
         Engine().LoadScene("LevelSelect");
       },
@@ -78,6 +79,7 @@ void Grid::BuildPressTables() {
 
 void Grid::ActivateBackButton(bool save) {
   if (save) SaveLevelState();
+  leaving_ = true;
   for (const ui::PressControl& row : presses_.Rows()) {
     if (row.tag == RETURNBUTTON_STRING) ui::PressTable::Act(row, Object());
   }
@@ -110,6 +112,13 @@ void Grid::FrameRoutine() {
     SetOrientation(false);
     PlaceBackButton();
   }
+  // Leaving the mode flag is cleared at once while the scene leaves only after the click, so
+  // the board keeps to what it was built as.
+  showsSolution_ = showsSolution_ || ApplicationModel::ViewSolutionMode;
+  if (leaving_ && !showsSolution_) {
+    SetBackPressed(false);
+    return;
+  }
   Tile* hovered = in.pointerHeld ? GetTileFromPosition(PointerWorld()) : nullptr;
   if (ApplicationModel::PreviewMode) {
     if (hovered != nullptr)
@@ -118,7 +127,7 @@ void Grid::FrameRoutine() {
       hovered = OutlineEndClick;
     RefreshOutline(OutlineStartClick, hovered);
   }
-  if (ApplicationModel::ViewSolutionMode) {
+  if (showsSolution_) {
     ViewSolutionFrame();
     return;
   }
@@ -226,6 +235,7 @@ void Grid::KeyStep() {
   const platform::InputSnapshot& in = Engine().Input();
   if (in.KeyDown(platform::Key::Escape)) {
     SaveLevelState();
+    leaving_ = true;
     ApplicationModel::ViewSolutionMode = false;
     Engine().LoadScene("LevelSelect");
   } else if (in.CtrlHeld() && in.KeyDown(platform::Key::Z)) {
@@ -234,9 +244,12 @@ void Grid::KeyStep() {
 }
 
 void Grid::ViewSolutionFrame() {
-  if (const ui::PressControl* acted = solutionPresses_.Frame();
-      acted != nullptr && acted->tag == RETURNBUTTON_STRING) {
+  if (leaving_) {
+    SetBackPressed(false);
+  } else if (const ui::PressControl* acted = solutionPresses_.Frame();
+             acted != nullptr && acted->tag == RETURNBUTTON_STRING) {
     ApplicationModel::ViewSolutionMode = false;
+    leaving_ = true;
   }
   if (!SolutionShown) {
     if (UndoButtonObject != nullptr) UndoButtonObject->SetActive(false);
@@ -261,8 +274,8 @@ void Grid::WinSequence() {
   WinMessageTimer -= Engine().DeltaTime();
   if (WinMessageTimer <= 0.0f) Engine().LoadScene("LevelSelect");
   if (WinMessage == nullptr) return;
-  const float w = GridWidth - static_cast<float>(LongestMeta);
-  const float target = w / 20.0f;
+  // Sized by the cell block alone: the clue columns' width says nothing about the board.
+  const float target = CellBlockWidth() / 20.0f;
   const float t = std::clamp(1.0f - 0.5f * WinMessageTimer, 0.0f, 1.0f);
   const float s = winLabel_.Scale();
   winLabel_.SetScale(s + (target - s) * t);

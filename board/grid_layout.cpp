@@ -1,4 +1,5 @@
 // Fitting the camera to the board and placing the tool and back buttons, per orientation.
+#include <algorithm>
 #include <cmath>
 
 #include "board/board_tables.h"
@@ -111,6 +112,31 @@ void Grid::AdjustArea(bool forceLandscape) {
       const float d = std::fabs(bbPos.y - bbScale.y - ButtonFillObject->Position().y);
       grow(0.25f, 2 * d, 0.1f, -d);
       if (W() == 5) grow(0.0f, 1.6f, 0.0f, -0.8f);
+    }
+  }
+  // Room for the back button, which sits in the screen's bottom-left corner: the area keeps a
+  // free band of the button's size beside the board and its tools, on both sides so the board
+  // stays centred (left and right in landscape, below and above in portrait). Where the area
+  // already has free space there, or the screen has spare margins, nothing changes on screen.
+  // The band also holds the button's margin of 1% of the half view height, which is at most
+  // about 1.2% of the area's larger side on screens up to 21:9.
+  if (BackButtonObject != nullptr) {
+    const Vec3 s = Area->LocalScale();
+    const Vec3 c = Area->Position();
+    const float pad = 0.015f * std::max(s.x, s.y);
+    if (Landscape(Engine(), forceLandscape)) {
+      const float free = bbPos.x - (c.x - s.x / 2);
+      const float band = std::max(0.0f, 2.0f * BackButtonBounds.x + pad - free);
+      grow(2.0f * band, 0.0f, 0.0f, 0.0f);
+    } else {
+      float contentBottom = bbPos.y - bbScale.y;
+      if (ButtonFillBorder != nullptr && ButtonFillBorder->GetSprite() != nullptr) {
+        contentBottom =
+            std::min(contentBottom, ButtonFillBorder->GetSprite()->WorldBounds().Min().y);
+      }
+      const float free = contentBottom - (c.y - s.y / 2);
+      const float band = std::max(0.0f, 2.0f * BackButtonBounds.y + pad - free);
+      grow(0.0f, 2.0f * band, 0.0f, 0.0f);
     }
   }
   float up = 0.0f, taller = 0.0f;

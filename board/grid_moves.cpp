@@ -103,6 +103,8 @@ void Grid::ApplyMove(Tile* start, Tile* end) {
 }
 
 void Grid::SaveLevelState() {
+  // The tiles of a board showing a solution are the solution, not the player's board.
+  if (showsSolution_) return;
   platform::PreferenceStore* prefs = Prefs();
   if (prefs == nullptr || ApplicationModel::LevelID.empty()) return;
   bool anyMarked = false;
@@ -116,7 +118,7 @@ void Grid::SaveLevelState() {
 }
 
 void Grid::SaveIfPlayable() {
-  if (!built_ || Win || ApplicationModel::ViewSolutionMode) return;
+  if (!built_ || Win || showsSolution_ || ApplicationModel::ViewSolutionMode) return;
   SaveLevelState();
 }
 

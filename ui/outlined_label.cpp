@@ -1,5 +1,7 @@
 #include "ui/outlined_label.h"
 
+#include <algorithm>
+
 #include "platform/scene_object.h"
 
 namespace ui {
@@ -65,6 +67,15 @@ void OutlinedLabel::SetVisible(bool visible) {
   if (platform::TextRenderer* main = MainText()) main->SetVisible(visible);
   for (int i = 0; i < copies_; ++i)
     copy_[static_cast<std::size_t>(i)]->GetText()->SetVisible(visible);
+}
+
+float OutlinedLabel::OutlineReach() const {
+  float reach = 0.0f;
+  for (int i = 0; i < copies_; ++i) {
+    const float y = copy_[static_cast<std::size_t>(i)]->LocalPosition().y;
+    reach = std::max(reach, y < 0.0f ? -y : y);
+  }
+  return reach;
 }
 
 void OutlinedLabel::BindScale() {

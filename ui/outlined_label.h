@@ -41,6 +41,8 @@ class OutlinedLabel {
   void SetOrders(int text, int outline);
   void SetColors(const platform::Color& text, const platform::Color& outline);
   void SetVisible(bool visible);
+  // How far the outline copies reach above or below the text, in the label's local units.
+  float OutlineReach() const;
 
   // Glyph sizing: remembers the current look as scale 1, then scales it.
   void BindScale();

@@ -543,9 +543,15 @@ TEST_F(BoardScene, PortraitFitAreaRoomForButtonsAndTitle) {
     const float areaBottom = area.y - size.y / 2;
     const float areaTop = area.y + size.y / 2;
     const float d = boardBottom - fillY;
-    EXPECT_NEAR((fillY - areaBottom) - d, c.extraBelow, 1e-3);
-    EXPECT_NEAR(areaTop - bb.y, c.titleRoom, 1e-3);
+    // Where the button row leaves too little room below it for the back button, the area
+    // grows by the same band below and above, so the board stays centred.
+    const float band = (areaTop - bb.y) - c.titleRoom;
+    EXPECT_GE(band, -1e-3);
+    EXPECT_NEAR((fillY - areaBottom) - d, c.extraBelow + band, 1e-3);
     EXPECT_NEAR(size.x, bbScale.x + 0.25f, 1e-3);
+    const float toolBottom = g.ButtonFillBorder->GetSprite()->WorldBounds().Min().y;
+    const float backHeight = g.BackButtonBorder->GetSprite()->WorldBounds().size.y;
+    EXPECT_GE(toolBottom - areaBottom, backHeight);
   }
 }
 
