@@ -66,15 +66,10 @@ class Grid : public PuzzleBoard {
   // The back widget on "BackButton", whatever class is registered as "ReturnButton".
   ui::PressTarget* BackButton = nullptr;
   platform::SceneObject* BackButtonBorder = nullptr;
-  platform::SceneObject* ButtonFillObject = nullptr;
-  Button* ButtonFill = nullptr;
   platform::SceneObject* ButtonFillBorder = nullptr;
-  platform::SceneObject* ButtonXObject = nullptr;
-  Button* ButtonX = nullptr;
   platform::SceneObject* UndoButtonObject = nullptr;
   board::Undo* UndoButton = nullptr;
   CameraZoom* Zoom = nullptr;
-  std::vector<platform::SoundSource*> Sounds;
 
   // --- engine calls
   void Awake() override;
@@ -84,7 +79,6 @@ class Grid : public PuzzleBoard {
   void OnQuitOrSuspend() override;
 
   // --- model
-  Tool CurrentTool() const override;
 
   // --- judging
   void CheckMeta(int row, int column);
@@ -135,7 +129,6 @@ class Grid : public PuzzleBoard {
   void KeyStep();
   void ViewSolutionFrame();
   void WinSequence();
-  void Play(int index);
   void UndoByPlayer();
   void ActivateBackButton(bool save);
   void SetBackPressed(bool pressed);

@@ -57,8 +57,7 @@ void Grid::Awake() {
   }
 
   // 1. Sounds and the objects the board works with.
-  Sounds.clear();
-  for (int i = 0; i < self.SoundSourceCount(); ++i) Sounds.push_back(self.GetSoundSource(i));
+  CollectSounds();
   // Every object the board names, in one place; a missing one is logged and left out.
   ui::BindSceneRefs(engine, {{"Area", &Area, true},
                              {"ButtonFill", &ButtonFillObject},
@@ -71,8 +70,7 @@ void Grid::Awake() {
                              {"BackButton", &BackButtonObject},
                              {"BackButton/BorderBlack", &BackButtonBorder}});
   if (Area == nullptr) Area = &engine.CreateObject("Area");
-  ButtonFill = ButtonFillObject != nullptr ? ButtonFillObject->GetBehaviour<Button>() : nullptr;
-  ButtonX = ButtonXObject != nullptr ? ButtonXObject->GetBehaviour<Button>() : nullptr;
+  BindToolButtons();
   UndoButton =
       UndoButtonObject != nullptr ? UndoButtonObject->GetBehaviour<board::Undo>() : nullptr;
   // Found by its scene object and registered name, so a replacement widget serves as well.
@@ -108,12 +106,7 @@ void Grid::Awake() {
   }
 
   // 8.
-  InitializeTiles();
-  Load();
-  InitializeMeta();
-  InitializeBackgrounds();
-  InitializeGrid();
-  CreateThumbnail();
+  BuildParts();
   Init();
   showsSolution_ = ApplicationModel::ViewSolutionMode;
   LoadLevelState();

@@ -24,11 +24,8 @@ void Grid::SetBackPressed(bool pressed) {
 }
 
 void Grid::SelectTool(bool fill) {
-  Button* chosen = fill ? ButtonFill : ButtonX;
-  Button* other = fill ? ButtonX : ButtonFill;
-  if (chosen != nullptr && !chosen->Selected && ApplicationModel::SoundsOn) PlayFillSound = true;
-  if (chosen != nullptr) chosen->Selected = true;
-  if (other != nullptr) other->Selected = false;
+  // The switch sound waits for the end of the frame.
+  if (SelectToolButton(fill) && ApplicationModel::SoundsOn) PlayFillSound = true;
 }
 
 void Grid::UndoByPlayer() {

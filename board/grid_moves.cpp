@@ -27,17 +27,6 @@ platform::PreferenceStore* Prefs() {
 
 }  // namespace
 
-Tool Grid::CurrentTool() const {
-  return ButtonFill == nullptr || ButtonFill->Selected ? Tool::Fill : Tool::X;
-}
-
-void Grid::Play(int index) {
-  if (!ApplicationModel::SoundsOn) return;
-  if (index < 0 || index >= static_cast<int>(Sounds.size())) return;
-  if (Sounds[static_cast<std::size_t>(index)] != nullptr)
-    Sounds[static_cast<std::size_t>(index)]->Play();
-}
-
 void Grid::CheckMeta(int row, int column) {
   Lines.PerTag = ApplicationModel::PerTag;
   Lines.CheckMeta(row, column);

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "board/board_tables.h"
+#include "board/button.h"
 #include "board/clues.h"
 #include "board/placeholder_art.h"
 #include "board/puzzle_board.h"
@@ -47,6 +48,46 @@ void PuzzleBoard::ApplyStyle(const BoardStyle& style) {
   style_ = style;
   LineThickness = style.lineThickness;
   BoldLineDifference = style.lineThickness;
+}
+
+void PuzzleBoard::BuildParts() {
+  InitializeTiles();
+  Load();
+  InitializeMeta();
+  InitializeBackgrounds();
+  InitializeGrid();
+  CreateThumbnail();
+}
+
+void PuzzleBoard::CollectSounds() {
+  Sounds.clear();
+  SceneObject& self = Object();
+  for (int i = 0; i < self.SoundSourceCount(); ++i) Sounds.push_back(self.GetSoundSource(i));
+}
+
+void PuzzleBoard::Play(int index) {
+  if (!ApplicationModel::SoundsOn) return;
+  if (index < 0 || index >= static_cast<int>(Sounds.size())) return;
+  if (Sounds[static_cast<std::size_t>(index)] != nullptr)
+    Sounds[static_cast<std::size_t>(index)]->Play();
+}
+
+void PuzzleBoard::BindToolButtons() {
+  ButtonFill = ButtonFillObject != nullptr ? ButtonFillObject->GetBehaviour<Button>() : nullptr;
+  ButtonX = ButtonXObject != nullptr ? ButtonXObject->GetBehaviour<Button>() : nullptr;
+}
+
+Tool PuzzleBoard::CurrentTool() const {
+  return ButtonFill == nullptr || ButtonFill->Selected ? Tool::Fill : Tool::X;
+}
+
+bool PuzzleBoard::SelectToolButton(bool fill) {
+  Button* chosen = fill ? ButtonFill : ButtonX;
+  Button* other = fill ? ButtonX : ButtonFill;
+  const bool changed = chosen != nullptr && !chosen->Selected;
+  if (chosen != nullptr) chosen->Selected = true;
+  if (other != nullptr) other->Selected = false;
+  return changed;
 }
 
 SceneObject* PuzzleBoard::PartParent() {

@@ -18,12 +18,15 @@
 
 namespace platform {
 class Camera;
+class SoundSource;
 class Picture;
 class SceneObject;
 struct Sprite;
 }  // namespace platform
 
 namespace board {
+
+class Button;
 
 // The board that both the play screen and the tutorial build, colour and animate: tiles, clue
 // numbers, bands, grid lines, borders and the thumbnail, with the rules that read them. The
@@ -72,6 +75,14 @@ class PuzzleBoard : public platform::Behaviour, public automation::BoardCells {
       HighLight;
   platform::Camera* Camera = nullptr;
 
+  // --- tools and sounds
+  platform::SceneObject* ButtonFillObject = nullptr;
+  Button* ButtonFill = nullptr;
+  platform::SceneObject* ButtonXObject = nullptr;
+  Button* ButtonX = nullptr;
+  // The board object's sound sources, by index.
+  std::vector<platform::SoundSource*> Sounds;
+
   // --- thumbnail
   std::shared_ptr<platform::Picture> ThumbnailTexture;
   platform::SceneObject* Thumbnail = nullptr;
@@ -81,7 +92,8 @@ class PuzzleBoard : public platform::Behaviour, public automation::BoardCells {
   Tile* TileAt(int column, int row) const { return Lines.At(column, row); }
   int W() const { return static_cast<int>(Width); }
   int H() const { return static_cast<int>(Height); }
-  virtual Tool CurrentTool() const = 0;
+  // Fill mode while the fill button is selected (or when there is none), X mode otherwise.
+  Tool CurrentTool() const;
   // automation::BoardCells, so `cell-pos` finds this board's cells.
   int CellColumns() const override { return W(); }
   int CellRows() const override { return H(); }
@@ -99,6 +111,8 @@ class PuzzleBoard : public platform::Behaviour, public automation::BoardCells {
   // Takes the style's line thickness; every later build step draws in the style.
   void ApplyStyle(const BoardStyle& style);
   const BoardStyle& Style() const { return style_; }
+  // The parts in build order: tiles, the solution, clues, bands and borders, lines, thumbnail.
+  void BuildParts();
   void LoadNumberSprites();
   void RefreshColors();
   void CalculateGridProperties();
@@ -118,6 +132,13 @@ class PuzzleBoard : public platform::Behaviour, public automation::BoardCells {
   platform::Vec2 Origin() const;
 
  protected:
+  void CollectSounds();
+  // Plays a sound source by index when sounds are on.
+  void Play(int index);
+  // Finds the behaviours of "ButtonFill" and "ButtonX" on their bound objects.
+  void BindToolButtons();
+  // Selects one tool button and deselects the other; true when the selection changed.
+  bool SelectToolButton(bool fill);
   platform::Vec2 PointerWorld() const;
   platform::Color RestingMetaColor(int index) const;
   // The cell block's extent (without the clue areas).

@@ -43,7 +43,6 @@ T* BehaviourOf(SceneObject* o) {
 
 void TutorialScreen::Awake() {
   platform::Engine& engine = Engine();
-  SceneObject& self = Object();
 
   // 1.
   CenterGrid();
@@ -58,8 +57,7 @@ void TutorialScreen::Awake() {
   BuildLayout();
 
   // 3.
-  Sounds.clear();
-  for (int i = 0; i < self.SoundSourceCount(); ++i) Sounds.push_back(self.GetSoundSource(i));
+  CollectSounds();
   ApplyStyle(kTutorialBoardStyle);
   BGScene = engine.Find("BGScene");
   Camera = &engine.MainCamera();
@@ -69,9 +67,8 @@ void TutorialScreen::Awake() {
     ApplicationModel::ApplyThemeColor(ApplicationModel::TileColor);
   }
   ButtonFillObject = engine.Find("ButtonFill");
-  ButtonFill = BehaviourOf<board::Button>(ButtonFillObject);
   ButtonXObject = engine.Find("ButtonX");
-  ButtonX = BehaviourOf<board::Button>(ButtonXObject);
+  BindToolButtons();
 
   // 4.
   LoadNumberSprites();
@@ -82,15 +79,10 @@ void TutorialScreen::Awake() {
 
   // 6.
   CalculateGridProperties();
-  InitializeTiles();
-  Load();
-  InitializeMeta();
-  InitializeBackgrounds();
-  InitializeGrid();
-  CreateThumbnail();
+  BuildParts();
   Init();
   AdjustButtonPosition();
-  hits_ = {};
+  BuildPressTable();
   markingSettings_ = {false, ApplicationModel::LockX, ApplicationModel::LockFill};
   built_ = true;
 }
@@ -173,10 +165,6 @@ void TutorialScreen::Start() {
     BackButtonObject->SetLocalScale({s, s, 1.0f});
   }
   PlaceBackButton();
-}
-
-board::Tool TutorialScreen::CurrentTool() const {
-  return ButtonFill == nullptr || ButtonFill->Selected ? board::Tool::Fill : board::Tool::X;
 }
 
 TutorialScreen::Snapshot TutorialScreen::Snap() const {

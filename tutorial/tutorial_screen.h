@@ -5,10 +5,10 @@
 
 #include "board/puzzle_board.h"
 #include "board/undo.h"
-#include "platform/hit.h"
 #include "tutorial/text_fade.h"
 #include "ui/orientation_table.h"
 #include "ui/outlined_label.h"
+#include "ui/press_routing.h"
 
 namespace platform {
 class SceneObject;
@@ -79,14 +79,9 @@ class TutorialScreen : public board::PuzzleBoard, public board::TutorialUndoTarg
   platform::SceneObject* BackButtonObject = nullptr;
   ui::PressTarget* BackButton = nullptr;
   platform::SceneObject* BackButtonBorder = nullptr;
-  platform::SceneObject* ButtonFillObject = nullptr;
-  board::Button* ButtonFill = nullptr;
-  platform::SceneObject* ButtonXObject = nullptr;
-  board::Button* ButtonX = nullptr;
   platform::SceneObject* UndoButtonObject = nullptr;
   board::Undo* UndoButton = nullptr;
   ui::Camera2D* View = nullptr;
-  std::vector<platform::SoundSource*> Sounds;
   platform::Vec2 BottomLeft;
   platform::Vec2 BackButtonBounds;
 
@@ -95,7 +90,6 @@ class TutorialScreen : public board::PuzzleBoard, public board::TutorialUndoTarg
   void Start() override;
   void Update() override;
 
-  board::Tool CurrentTool() const override;
   // The undo widget's way in.
   bool IsWon() const override { return Win; }
   void UndoMove() override { Undo(); }
@@ -111,7 +105,6 @@ class TutorialScreen : public board::PuzzleBoard, public board::TutorialUndoTarg
   void AddMove(const board::Move& move);
   void Undo();
   void ProcessWin();
-  void PlaySound(platform::SoundSource* source, ui::PressTarget* button);
 
   // What a test reads of the screen.
   struct Snapshot {
@@ -131,13 +124,13 @@ class TutorialScreen : public board::PuzzleBoard, public board::TutorialUndoTarg
   void WinFrame();
   void ShowTexts();
   void PlaceBackButton();
-  void Play(int index);
   void UndoByPlayer();
   void SelectTool(bool fill);
   void SetBackPressed(bool pressed);
-  bool HitsTag(platform::Vec2 world, std::string_view tag);
+  void BuildPressTable();
 
-  platform::HitBuffer hits_{};
+  // The tags the board answers to, in this order; the back button acts on release.
+  ui::PressTable presses_;
   board::MarkingSettings markingSettings_;
   ui::OutlinedLabel winLabel_;
   ui::OrientationTable layout_;

@@ -1,6 +1,7 @@
 // The tutorial's frame: camera, text fades, back button, thumbnail, highlight, simple strokes,
 // the win, Escape and Ctrl+Z.
 #include <cmath>
+#include <functional>
 
 #include "board/button.h"
 #include "board/undo.h"
@@ -110,25 +111,27 @@ void TutorialScreen::WinFrame() {
   }
 }
 
-void TutorialScreen::Play(int index) {
-  if (!ApplicationModel::SoundsOn) return;
-  if (index < 0 || index >= static_cast<int>(Sounds.size())) return;
-  if (Sounds[static_cast<std::size_t>(index)] != nullptr)
-    Sounds[static_cast<std::size_t>(index)]->Play();
-}
-
-void TutorialScreen::PlaySound(platform::SoundSource* source, ui::PressTarget* button) {
-  ui::PlaySound(Object(), source, [button] {
-    if (button != nullptr) button->Submit();
-  });
-}
-
-bool TutorialScreen::HitsTag(Vec2 world, std::string_view tag) {
-  const int n = Engine().OverlapPoint(world, hits_);
-  for (int i = 0; i < n; ++i) {
-    if (hits_[static_cast<std::size_t>(i)].tag == tag) return true;
+void TutorialScreen::BuildPressTable() {
+  platform::SoundSource* backSound =
+      kBackSound < static_cast<int>(Sounds.size()) ? Sounds[kBackSound] : nullptr;
+  // Without a back widget the tutorial still leaves the way the widget would, at once.
+  std::function<void()> leaveWithoutWidget;
+  ui::ControlKind backKind = ui::ControlKind::Primary;
+  if (BackButton == nullptr) {
+    leaveWithoutWidget = [this] { Engine().LoadScene("DifficultySelect"); };
+    backKind = ui::ControlKind::Secondary;
+    backSound = nullptr;
   }
-  return false;
+  // The tool buttons act as the pointer goes down; the back button shows its press and acts on
+  // release.
+  presses_
+      .Add({UNDOBUTTON_STRING, nullptr, ui::ControlKind::Secondary, nullptr,
+            [this] { UndoByPlayer(); }})
+      .Add({RETURNBUTTON_STRING, BackButton, backKind, backSound, leaveWithoutWidget})
+      .Add({FILLBUTTON_STRING, nullptr, ui::ControlKind::Secondary, nullptr,
+            [this] { SelectTool(true); }})
+      .Add({XBUTTON_STRING, nullptr, ui::ControlKind::Secondary, nullptr,
+            [this] { SelectTool(false); }});
 }
 
 void TutorialScreen::SetBackPressed(bool pressed) {
@@ -136,11 +139,8 @@ void TutorialScreen::SetBackPressed(bool pressed) {
 }
 
 void TutorialScreen::SelectTool(bool fill) {
-  board::Button* chosen = fill ? ButtonFill : ButtonX;
-  board::Button* other = fill ? ButtonX : ButtonFill;
-  if (chosen != nullptr && !chosen->Selected) Play(kToolSound);
-  if (chosen != nullptr) chosen->Selected = true;
-  if (other != nullptr) other->Selected = false;
+  // The switch sounds at once.
+  if (SelectToolButton(fill)) Play(kToolSound);
 }
 
 void TutorialScreen::UndoByPlayer() {
@@ -162,19 +162,12 @@ void TutorialScreen::PressStep() {
                                               : tile->State != board::TileState::Crossed;
     return;
   }
-  const int n = Engine().OverlapPoint(ClickPosition, hits_);
-  for (int i = 0; i < n; ++i) {
-    const std::string_view tag = hits_[static_cast<std::size_t>(i)].tag;
-    if (tag == UNDOBUTTON_STRING) {
-      UndoByPlayer();
-    } else if (tag == RETURNBUTTON_STRING) {
-      SetBackPressed(true);
-    } else if (tag == FILLBUTTON_STRING) {
-      SelectTool(true);
-    } else if (tag == XBUTTON_STRING) {
-      SelectTool(false);
-    }
-  }
+  const ui::PressMatch hit = presses_.Match(Engine(), ClickPosition);
+  if (!hit) return;
+  if (hit.target != nullptr)
+    hit.target->Pressed = true;
+  else if (hit.row->tag != RETURNBUTTON_STRING && hit.row->action)
+    hit.row->action();
 }
 
 void TutorialScreen::HeldStep() {
@@ -204,18 +197,14 @@ void TutorialScreen::HeldStep() {
     }
     return;
   }
-  if (HitsTag(ClickPosition, RETURNBUTTON_STRING)) SetBackPressed(true);
+  if (const ui::PressMatch hit = presses_.Match(Engine(), ClickPosition)) {
+    if (hit.row->tag == RETURNBUTTON_STRING) SetBackPressed(true);
+  }
 }
 
 void TutorialScreen::ReleaseStep() {
-  if (!HitsTag(ClickPosition, RETURNBUTTON_STRING)) return;
-  if (ApplicationModel::SoundsOn && kBackSound < static_cast<int>(Sounds.size())) {
-    PlaySound(Sounds[kBackSound], BackButton);
-  } else if (BackButton != nullptr) {
-    BackButton->Submit();
-  } else {
-    Engine().LoadScene("DifficultySelect");
-  }
+  const ui::PressMatch hit = presses_.Match(Engine(), ClickPosition);
+  if (hit && hit.row->tag == RETURNBUTTON_STRING) ui::PressTable::Act(*hit.row, Object());
 }
 
 }  // namespace tutorial

@@ -172,6 +172,11 @@ TEST_F(TutorialScene, ThreeTapsSolveTheFirstBoardAndGreyEveryClue) {
   EXPECT_TRUE(s.Win);
   EXPECT_TRUE(AllCompleted(s.Lines.RowMeta[0]));
   for (const auto& column : s.Lines.ColumnMeta) EXPECT_TRUE(AllCompleted(column));
+  // The clue bands flash green, then fade back.
+  const platform::Color band = s.RowBackgroundsMeta[0]->GetSprite()->Color();
+  EXPECT_NEAR(band.r, 110.0f / 255.0f, 0.03f);
+  EXPECT_NEAR(band.g, 212.0f / 255.0f, 0.03f);
+  EXPECT_NEAR(band.b, 96.0f / 255.0f, 0.03f);
 }
 
 TEST_F(TutorialScene, AZeroClueShowsCompletedUntilItsCellIsFilled) {
@@ -240,12 +245,20 @@ TEST_F(TutorialScene, ASolvedStepOpensTheNextOne) {
   EXPECT_FALSE(Screen().Win);
 }
 
-TEST_F(TutorialScene, EscapeLeavesForTheDifficultyScreenAndKeepsTheStep) {
-  OpenStep(2);
-  Escape();
-  Frames(1);
-  EXPECT_TRUE(WentTo("DifficultySelect"));
-  EXPECT_EQ(ApplicationModel::CurrentTutorialLevel, 2);
+TEST_F(TutorialScene, EscapeAndTheBackButtonLeaveForTheDifficultyScreenAndKeepTheStep) {
+  for (const bool byButton : {false, true}) {
+    SCOPED_TRACE(byButton ? "back button" : "Escape");
+    log.Clear();
+    OpenStep(2);
+    Tap(0, 0);
+    if (byButton)
+      TapObject("BackButton");
+    else
+      Escape();
+    Frames(1);
+    EXPECT_TRUE(WentTo("DifficultySelect"));
+    EXPECT_EQ(ApplicationModel::CurrentTutorialLevel, 2);
+  }
 }
 
 TEST_F(TutorialScene, FadesRunFasterAtSixtyThanAtThirtyFramesPerSecond) {
@@ -259,6 +272,22 @@ TEST_F(TutorialScene, FadesRunFasterAtSixtyThanAtThirtyFramesPerSecond) {
   const float at60 = afterOneSecond(false);
   EXPECT_GT(at30, 0.0f);
   EXPECT_GT(at60, at30);
+
+  // The win message likewise grows a share per frame.
+  auto grownAfterAQuarterSecond = [this](bool lowFps) {
+    prefs.SetInt("LowFPS", lowFps ? 1 : 0);
+    OpenStep(0);
+    Tap(0, 0);
+    Tap(1, 0);
+    Tap(2, 0);
+    Frames(lowFps ? 8 : 15);
+    return Screen().Snap().winScale;
+  };
+  const float win30 = grownAfterAQuarterSecond(true);
+  const float win60 = grownAfterAQuarterSecond(false);
+  EXPECT_GT(win30, 0.0f);
+  EXPECT_GT(win60, win30);
+  EXPECT_LT(win60, TutorialScreen::kWinMessageScale);
 }
 
 }  // namespace
