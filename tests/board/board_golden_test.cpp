@@ -11,15 +11,9 @@
 
 #include "app/application.h"
 #include "platform/png_io.h"
-#include "tests/support/golden.h"
+#include "tests/support/app_golden.h"
 
 namespace {
-
-namespace fs = std::filesystem;
-
-// Font rasterising and rounding may move a few edge pixels between library versions.
-constexpr int kChannelTolerance = 24;
-constexpr double kMaxDifferingShare = 0.002;
 
 struct GoldenCase {
   std::string name;
@@ -34,24 +28,13 @@ class BoardGolden : public testing::TestWithParam<GoldenCase> {};
 
 TEST_P(BoardGolden, MatchesTheCommittedPicture) {
   const GoldenCase& c = GetParam();
-  const fs::path dir = fs::path(testing::TempDir()) / ("board_golden_" + c.name);
-  fs::remove_all(dir);
-  fs::create_directories(dir);
-  const fs::path actualPath = dir / (c.name + ".png");
-  const fs::path goldenPath = fs::path(NONOGRAM_BOARD_GOLDEN_DIR) / (c.name + ".png");
-
   app::Options options;
-  options.headless = true;
-  options.script = "-";
   options.dataDir = NONOGRAM_DATA_DIR;
   options.levelsDir = std::string(NONOGRAM_BOARD_FIXTURES) + "/levels";
-  options.prefsPath = (dir / "prefs.sqlite3").string();
-  std::istringstream in(c.script + "\nshot " + actualPath.string() + "\n");
-  std::ostringstream out, err;
-  ASSERT_EQ(app::RunApplication(options, in, out, err), 0) << err.str();
-
-  EXPECT_TRUE(golden::MatchesGolden(actualPath, goldenPath, kChannelTolerance, kMaxDifferingShare));
-  if (golden::Updating()) GTEST_SKIP() << "golden written: " << goldenPath;
+  EXPECT_TRUE(golden::GameShotMatches(options, c.script,
+                                      golden::FreshCaseDir("board_golden_" + c.name), c.name,
+                                      NONOGRAM_BOARD_GOLDEN_DIR));
+  if (golden::Updating()) GTEST_SKIP() << "golden written for " << c.name;
 }
 
 std::string Opened(const std::string& level, bool landscape) {

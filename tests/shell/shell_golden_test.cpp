@@ -9,17 +9,11 @@
 #include <sstream>
 #include <string>
 
-#include "app/application.h"
 #include "model/color_text.h"
 #include "platform/store/sqlite_preference_store.h"
-#include "tests/support/golden.h"
+#include "tests/support/app_golden.h"
 
 namespace {
-
-namespace fs = std::filesystem;
-
-constexpr int kChannelTolerance = 24;
-constexpr double kMaxDifferingShare = 0.002;
 
 struct GoldenCase {
   std::string name;
@@ -35,11 +29,7 @@ class ShellGolden : public testing::TestWithParam<GoldenCase> {};
 
 TEST_P(ShellGolden, MatchesTheCommittedPicture) {
   const GoldenCase& c = GetParam();
-  const fs::path dir = fs::path(testing::TempDir()) / ("shell_golden_" + c.name);
-  fs::remove_all(dir);
-  fs::create_directories(dir);
-  const fs::path actualPath = dir / (c.name + ".png");
-  const fs::path goldenPath = fs::path(NONOGRAM_SHELL_GOLDEN_DIR) / (c.name + ".png");
+  const std::filesystem::path dir = golden::FreshCaseDir("shell_golden_" + c.name);
   {
     // A returning player with this theme.
     platform::SqlitePreferenceStore prefs((dir / "prefs.sqlite3").string());
@@ -48,16 +38,9 @@ TEST_P(ShellGolden, MatchesTheCommittedPicture) {
     prefs.Save();
   }
   app::Options options;
-  options.headless = true;
-  options.script = "-";
   options.dataDir = NONOGRAM_DATA_DIR;
-  options.prefsPath = (dir / "prefs.sqlite3").string();
-  std::istringstream in(c.script + "\nshot " + actualPath.string() + "\n");
-  std::ostringstream out, err;
-  ASSERT_EQ(app::RunApplication(options, in, out, err), 0) << err.str();
-
-  EXPECT_TRUE(golden::MatchesGolden(actualPath, goldenPath, kChannelTolerance, kMaxDifferingShare));
-  if (golden::Updating()) GTEST_SKIP() << "golden written: " << goldenPath;
+  EXPECT_TRUE(golden::GameShotMatches(options, c.script, dir, c.name, NONOGRAM_SHELL_GOLDEN_DIR));
+  if (golden::Updating()) GTEST_SKIP() << "golden written for " << c.name;
 }
 
 const platform::Color kGrey{0.5f, 0.5f, 0.5f, 1.0f};
