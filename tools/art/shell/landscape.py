@@ -235,12 +235,16 @@ def _canvas(rect):
     return Canvas(LEFT, rect[0], RIGHT, rect[1], PPU)
 
 
-def _clouds(rect, seed, count, size, puffiness):
+def _clouds(rect, seed, count, size, puffiness, clear_middle=0.0):
+    """clear_middle: half the width of a middle strip left free, where the screens put their
+    titles (a big cloud behind a title takes its contrast away)."""
     rnd = random.Random(seed)
     c = _canvas(rect)
     span = rect[1] - rect[0]
     for i in range(count):
         x = LEFT + WIDTH * (i + rnd.uniform(0.2, 0.8)) / count
+        if abs(x) < clear_middle + size / 2:
+            x = math.copysign(clear_middle + size / 2, x if x else 1.0)
         y = rect[0] + span * rnd.uniform(0.25, 0.75)
         w = size * rnd.uniform(0.7, 1.3)
         bottom = y - w * 0.12
@@ -304,7 +308,7 @@ def make_all(sprites_dir, templates_dir, save_sidecar):
         c = _canvas(BACK)
         draw(c, _back_ground)
         save(c, "PropsBack%d" % i)
-    save(_clouds(NEAR_CLOUDS, 7, 5, 3.4, 5), "CloudsNear")
+    save(_clouds(NEAR_CLOUDS, 7, 5, 3.4, 5, clear_middle=2.2), "CloudsNear")
     save(_clouds(FAR_CLOUDS, 11, 9, 1.8, 4), "CloudsFar")
 
     flat = Canvas(0, 0, 1, 1, 8)

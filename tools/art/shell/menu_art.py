@@ -50,9 +50,13 @@ def _logo():
     filled, _, _, width = _layout()
     c = _logo_canvas(width, 7.0)
     for cx, cy in filled:
-        def shade(x, y, cy=cy):
-            # A little lighter at the top of each cell, so a tint reads as a raised tile.
-            return 0.9 + 0.1 * clamp01((y - cy + 0.45) / 0.9)
+        _, inside = box(cx, cy, 0.88, 0.88, 0.2)
+
+        def shade(x, y, cy=cy, inside=inside):
+            # Lighter towards the top and darker along the rim, so a tint reads as a raised
+            # tile even when it is close to the plate's colour.
+            rim = clamp01(-inside(x, y) / 0.09)
+            return (0.72 + 0.28 * rim) * (0.9 + 0.1 * clamp01((y - cy + 0.45) / 0.9))
         c.shape(*box(cx, cy, 0.88, 0.88, 0.2), value=shade)
     return c
 
@@ -65,7 +69,7 @@ def _letter_plates():
     for x0, y0, x1, y1 in boxes:
         c.shape(*box((x0 + x1) / 2, (y0 + y1) / 2, x1 - x0 + 0.7, y1 - y0 + 0.7, 0.55), value=1.0)
     for cx, cy in empty:
-        c.shape(*box(cx, cy, 0.8, 0.8, 0.18), value=0.88)
+        c.shape(*box(cx, cy, 0.8, 0.8, 0.18), value=0.92)
     return c
 
 
