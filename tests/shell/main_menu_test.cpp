@@ -4,10 +4,14 @@
 
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
+#include <sstream>
 #include <string>
 
+#include "app/application.h"
 #include "model/application_model.h"
 #include "platform/parts.h"
+#include "platform/store/sqlite_preference_store.h"
 #include "shell/main_menu/main_menu_button.h"
 #include "shell/main_menu/main_menu_screen.h"
 #include "tests/shell/shell_screen_fixture.h"
@@ -26,12 +30,12 @@ constexpr const char* kLevels =
 
 // Exact up to float rounding of the lerp.
 testing::AssertionResult Near(const Color& a, const Color& b) {
-  const float d = std::max({std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b),
-                            std::abs(a.a - b.a)});
+  const float d = std::max(
+      {std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b), std::abs(a.a - b.a)});
   if (d < 1e-6f) return testing::AssertionSuccess();
-  return testing::AssertionFailure() << "(" << a.r << ", " << a.g << ", " << a.b << ", " << a.a
-                                     << ") vs (" << b.r << ", " << b.g << ", " << b.b << ", "
-                                     << b.a << ")";
+  return testing::AssertionFailure()
+         << "(" << a.r << ", " << a.g << ", " << a.b << ", " << a.a << ") vs (" << b.r << ", "
+         << b.g << ", " << b.b << ", " << b.a << ")";
 }
 
 class MainMenu : public shell_test::ShellScreen {
@@ -192,6 +196,32 @@ TEST_F(MainMenu, LogoIsRescaledOncePerChangeOfOrientation) {
   Frames(1);
   EXPECT_FLOAT_EQ(LogoScale(), MainMenuScreen::kLogoScaleLandscape);
   EXPECT_EQ(Screen().State().layoutsApplied, applied + 2);
+}
+
+}  // namespace
+
+namespace {
+
+// The whole game from its command line: Escape on the title screen ends a headless script
+// with exit code 0 and nothing after it runs.
+TEST(MainMenuApp, EscapeEndsAHeadlessRunWithExitCodeZero) {
+  const std::string dir = testing::TempDir() + "/main_menu_escape";
+  std::filesystem::remove_all(dir);
+  std::filesystem::create_directories(dir);
+  app::Options options;
+  options.headless = true;
+  options.script = "-";
+  options.dataDir = NONOGRAM_DATA_DIR;
+  options.prefsPath = dir + "/prefs.sqlite3";
+  {
+    // A returning player, so the title screen stays.
+    platform::SqlitePreferenceStore prefs(options.prefsPath);
+    prefs.SetString("TileColor", "0.2,0.5,0.8,1");
+    prefs.Save();
+  }
+  std::istringstream in("frames 1\nexpect-scene MainMenu\nkey escape\nexpect-scene Nowhere\n");
+  std::ostringstream out, err;
+  EXPECT_EQ(app::RunApplication(options, in, out, err), 0) << err.str();
 }
 
 }  // namespace
