@@ -308,3 +308,57 @@ TEST_F(BrowsingScene, SoundsOffOpenAtTheReleaseSoundsOnOneClipLater) {
 
 }  // namespace
 }  // namespace browsing_test
+
+namespace browsing_test {
+namespace {
+
+// The play board and back: a saved board's frame cycles, a win shows the level's picture.
+class BrowsingWithBoard : public BrowsingScene {
+ protected:
+  void TapCell(int c, int r) {
+    auto* grid = BehaviourOf<board::Grid>("Grid");
+    ASSERT_NE(grid, nullptr);
+    const auto at = grid->CellWorldCentre(c, r);
+    ASSERT_TRUE(at.has_value());
+    const platform::Vec2 screen = ToScreen(*at);
+    backend->Press(screen);
+    backend->Move(screen);
+    backend->Release();
+  }
+  browsing::LevelButton* ButtonOf(std::uint32_t number) {
+    return BehaviourOf<browsing::LevelButton>(ButtonShowing(number));
+  }
+};
+
+TEST_F(BrowsingWithBoard, LeavingABoardKeepsItAndAWinShowsThePicture) {
+  StartUp();
+  OpenLevelSelect(PackType::Original, DifficultyType::VeryEasy);
+  // Level 1 is a ring of four cells around the centre; fill one and leave by Escape.
+  TapLevel(1);
+  Frames(1);
+  ASSERT_EQ(engine->ActiveSceneName(), "level1");
+  TapCell(2, 1);
+  Escape();
+  Frames(1);
+  ASSERT_EQ(engine->ActiveSceneName(), "LevelSelect");
+  EXPECT_TRUE(ButtonOf(1)->HasSavedData);
+  EXPECT_FALSE(Find(ButtonShowing(1) + "/Background")->ActiveSelf());
+
+  // Continue it and solve it: after the win message the screen shows its picture.
+  TapLevel(1);
+  TapObject("ResetLevelBox/NoButton");
+  Frames(1);
+  ASSERT_EQ(engine->ActiveSceneName(), "level1");
+  for (auto [c, r] : {std::pair{1, 2}, std::pair{3, 2}, std::pair{2, 3}}) TapCell(c, r);
+  Frames(static_cast<int>(2.5f / backend->FrameDuration()));
+  ASSERT_EQ(engine->ActiveSceneName(), "LevelSelect");
+  browsing::LevelButton* solved = ButtonOf(1);
+  EXPECT_TRUE(solved->LevelData->Solved);
+  EXPECT_FALSE(solved->HasSavedData);
+  EXPECT_TRUE(Find(ButtonShowing(1) + "/Background")->ActiveInHierarchy());
+  ASSERT_NE(solved->Sprite, nullptr);
+  EXPECT_EQ(solved->Sprite->picture, solved->LevelData->Texture);
+}
+
+}  // namespace
+}  // namespace browsing_test
