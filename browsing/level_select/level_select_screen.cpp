@@ -179,24 +179,21 @@ void LevelSelectScreen::RememberPage() {
 }
 
 void LevelSelectScreen::EnableAllColliders() {
-  for (const auto* group : {&LevelButtons1, &LevelButtons2}) {
-    for (LevelButton* button : *group) {
-      if (button != nullptr) button->SetClickable(true);
-    }
-  }
-  for (platform::SceneObject* page : {nextObject_, prevObject_}) {
-    if (page != nullptr && page->GetCollider() != nullptr) page->GetCollider()->SetEnabled(true);
-  }
+  SetCollidersEnabled(true);
 }
 
 void LevelSelectScreen::DisableAllColliders() {
+  SetCollidersEnabled(false);
+}
+
+void LevelSelectScreen::SetCollidersEnabled(bool enabled) {
   for (const auto* group : {&LevelButtons1, &LevelButtons2}) {
     for (LevelButton* button : *group) {
-      if (button != nullptr) button->SetClickable(false);
+      if (button != nullptr) button->SetClickable(enabled);
     }
   }
   for (platform::SceneObject* page : {nextObject_, prevObject_}) {
-    if (page != nullptr && page->GetCollider() != nullptr) page->GetCollider()->SetEnabled(false);
+    if (page != nullptr && page->GetCollider() != nullptr) page->GetCollider()->SetEnabled(enabled);
   }
 }
 

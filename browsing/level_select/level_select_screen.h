@@ -92,6 +92,7 @@ class LevelSelectScreen : public platform::Behaviour {
   void PlaceBackButton();
   bool Landscape() const;
   void RememberPage();
+  void SetCollidersEnabled(bool enabled);
 
   ui::PressRouter router_;
   // The cancel control has no widget of its own: this carries its press state and action.
