@@ -217,28 +217,29 @@ TEST_F(BrowsingScene, WithTheDialogOpenOnlyTheDialogAndBackAct) {
 }
 
 TEST_F(BrowsingScene, DialogChoicesOpenTheLevelAsAsked) {
-  const std::string saved = Id("o", 5, 1), solved = Id("o", 5, 2);
+  // Level 1 has a saved board, level 2 is solved, level 3 is both.
   struct Case {
     std::uint32_t level;
     const char* button;
-    bool savedAfter, viewSolution;  // level 1's saved board afterwards
+    bool savedAfter, viewSolution;  // the level's own saved board afterwards
   };
   const Case cases[] = {
-      {1, "ResetLevelBox/YesButton", false, false},
-      {1, "ResetLevelBox/NoButton", true, false},
-      {2, "ResetLevelBox/ViewButton", true, true},
-      {2, "ResetLevelBox/NoButton", true, false},
+      {1, "ResetLevelBox/YesButton", false, false}, {1, "ResetLevelBox/NoButton", true, false},
+      {2, "ResetLevelBox/ViewButton", false, true}, {2, "ResetLevelBox/NoButton", false, false},
+      {3, "ResetLevelBox/YesButton", false, false}, {3, "ResetLevelBox/NoButton", true, false},
   };
   for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.level) + " " + c.button);
     ApplicationModel::ViewSolutionMode = false;
-    StartUp({solved}, {saved});
+    StartUp({Id("o", 5, 2), Id("o", 5, 3)}, {Id("o", 5, 1), Id("o", 5, 3)});
     OpenLevelSelect(PackType::Original, DifficultyType::VeryEasy);
     TapLevel(c.level);
     TapObject(c.button);
     Frames(1);
-    EXPECT_TRUE(WentTo("level1")) << c.button;
-    EXPECT_EQ(prefs.HasKey(saved), c.savedAfter) << c.button;
-    EXPECT_EQ(ApplicationModel::ViewSolutionMode, c.viewSolution) << c.button;
+    EXPECT_TRUE(WentTo("level1"));
+    EXPECT_EQ(ApplicationModel::LevelID, Id("o", 5, static_cast<int>(c.level)));
+    EXPECT_EQ(prefs.HasKey(ApplicationModel::LevelID), c.savedAfter);
+    EXPECT_EQ(ApplicationModel::ViewSolutionMode, c.viewSolution);
   }
 }
 

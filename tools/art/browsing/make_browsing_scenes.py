@@ -59,7 +59,7 @@ def level_button():
             sprite("BorderLight", "Browsing/LevelFrame", 3, "#c0c0c0"),
             sprite("White", "Browsing/LevelFace", 4),
             {"name": "Background", "sprite": {"order": 5}},
-            outlined("1", 0.56, 7, color="#404040"),
+            outlined("1", 0.56, 7, radius=0.02, color="#404040"),
         ],
     }
 
