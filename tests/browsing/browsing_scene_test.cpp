@@ -92,6 +92,29 @@ TEST_F(BrowsingScene, SizeButtonsLeadOnAndBack) {
   EXPECT_EQ(ApplicationModel::SelectedDifficulty, DifficultyType::VeryEasy);  // the tutorial
 }
 
+TEST_F(BrowsingScene, LevelSelectLeadsBackByItsPack) {
+  StartUp();
+  struct Case {
+    PackType pack;
+    bool escape;  // else the back button
+    const char* to;
+  };
+  const Case cases[] = {{PackType::Original, true, "DifficultySelect"},
+                        {PackType::Original, false, "DifficultySelect"},
+                        {PackType::PlayerPack9, true, "PackDifficultySelect"},
+                        {PackType::PlayerPack9, false, "PackDifficultySelect"}};
+  for (const Case& c : cases) {
+    OpenLevelSelect(c.pack, DifficultyType::VeryEasy);
+    if (c.escape) {
+      Escape();
+    } else {
+      TapObject("BackButton");
+    }
+    Frames(1);
+    EXPECT_EQ(engine->ActiveSceneName(), c.to) << c.escape;
+  }
+}
+
 TEST_F(BrowsingScene, PageTurnsInTheRealScene) {
   StartUp();
   struct Case {
