@@ -115,6 +115,58 @@ TEST_F(BrowsingScene, LevelSelectLeadsBackByItsPack) {
   }
 }
 
+TEST_F(BrowsingScene, EscapeWaitsWhileTheFingerIsDown) {
+  StartUp();
+  for (auto [scene, back] : {std::pair{"DifficultySelect", "PackSelect"},
+                             std::pair{"LevelSelect", "DifficultySelect"}}) {
+    SCOPED_TRACE(scene);
+    ApplicationModel::SelectedDifficulty = DifficultyType::VeryEasy;
+    OpenScene(scene);
+    backend->Press(ToScreen({-20.0f, -20.0f}));
+    Escape();
+    Frames(1);
+    EXPECT_FALSE(WentTo(back));
+    backend->Release();
+    Escape();
+    Frames(1);
+    EXPECT_TRUE(WentTo(back));
+  }
+}
+
+TEST_F(BrowsingScene, APressedLevelButtonShowsItsNumber) {
+  StartUp({Id("o", 5, 1)});
+  OpenLevelSelect(PackType::Original, DifficultyType::VeryEasy);
+  struct Case {
+    std::uint32_t level;
+    bool pressed;
+    bool picture, number;
+    platform::Color face, numberColour;
+  };
+  const platform::Color white = platform::Color::White();
+  const Case cases[] = {
+      {1, false, true, false, white, ApplicationModel::BorderDarkColor},
+      {1, true, false, true, ApplicationModel::BorderColor, ApplicationModel::BorderDarkColor},
+      {2, false, false, true, white, ApplicationModel::BorderDarkColor},
+      {2, true, false, true, ApplicationModel::BorderDarkColor, white},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.level) + (c.pressed ? " pressed" : ""));
+    const std::string path = ButtonShowing(c.level);
+    if (c.pressed) backend->Press(ScreenOf(path));
+    Frames(1);
+    const auto* button = BehaviourOf<browsing::LevelButton>(path);
+    const platform::SceneObject* picture = Find(path + "/Background");
+    EXPECT_EQ(picture->ActiveSelf() && picture->GetSprite()->Visible(), c.picture);
+    EXPECT_EQ(Find(path + "/Text")->GetText()->Visible(), c.number);
+    EXPECT_EQ(button->PressedBackground->Color(), c.face);
+    if (!button->LevelData->Solved) {
+      EXPECT_EQ(Find(path + "/Text")->GetText()->Color(), c.numberColour);
+    }
+    if (c.pressed) backend->Move(ToScreen({-20.0f, -20.0f}));
+    backend->Release();
+  }
+}
+
 TEST_F(BrowsingScene, PageTurnsInTheRealScene) {
   StartUp();
   struct Case {
