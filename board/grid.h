@@ -24,14 +24,6 @@ class Undo;
 // level, turns pointer and keys into strokes, judges clues and the win, animates, saves.
 class Grid : public PuzzleBoard {
  public:
-  static constexpr std::string_view UNDOBUTTON_STRING = "UndoButton";
-  static constexpr std::string_view RETURNBUTTON_STRING = "ReturnButton";
-  static constexpr std::string_view FILLBUTTON_STRING = "FillButton";
-  static constexpr std::string_view XBUTTON_STRING = "XButton";
-
-  // Sound sources on the board object, by index.
-  enum SoundIndex { kBackSound = 0, kUndoSound, kErrorSound, kWinSound, kToolSound, kTileSound };
-
   // How far the pointer must travel before a stroke picks its axis.
   static constexpr float kAxisLockDistance = 0.16f;
   static constexpr float kWinMessageSeconds = 2.0f;
@@ -67,8 +59,6 @@ class Grid : public PuzzleBoard {
   ui::PressTarget* BackButton = nullptr;
   platform::SceneObject* BackButtonBorder = nullptr;
   platform::SceneObject* ButtonFillBorder = nullptr;
-  platform::SceneObject* UndoButtonObject = nullptr;
-  board::Undo* UndoButton = nullptr;
   CameraZoom* Zoom = nullptr;
 
   // --- engine calls
@@ -89,7 +79,7 @@ class Grid : public PuzzleBoard {
   TileState MarkingRuleFor(const Tile& tile) const;
   void ProcessTileMove(Tile& tile);
   void AddMove(const Move& move);
-  void Undo();
+  void Undo() override;
   void ApplyMove(Tile* start, Tile* end);
   void SaveLevelState();
   void LoadLevelState();
@@ -129,7 +119,6 @@ class Grid : public PuzzleBoard {
   void KeyStep();
   void ViewSolutionFrame();
   void WinSequence();
-  void UndoByPlayer();
   void ActivateBackButton(bool save);
   void SetBackPressed(bool pressed);
   void BuildPressTables();
@@ -137,7 +126,6 @@ class Grid : public PuzzleBoard {
 
   // The tags the board answers to while playing, and the back button alone while it shows a
   // solution (released at the point last pressed or held).
-  ui::PressTable presses_;
   ui::PressRouter solutionPresses_;
   MarkingSettings markingSettings_;
   bool built_ = false;

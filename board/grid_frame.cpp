@@ -28,43 +28,19 @@ void Grid::SelectTool(bool fill) {
   if (SelectToolButton(fill) && ApplicationModel::SoundsOn) PlayFillSound = true;
 }
 
-void Grid::UndoByPlayer() {
-  if (!Moves.Empty()) Play(kUndoSound);
-  if (UndoButton != nullptr) {
-    UndoButton->Submit();
-  } else if (!Win) {
-    Undo();
-  }
-}
-
 void Grid::BuildPressTables() {
-  platform::SoundSource* backSound =
-      kBackSound < static_cast<int>(Sounds.size()) ? Sounds[kBackSound] : nullptr;
   // Without a back widget the board still leaves the way the widget would, at once.
-  std::function<void()> leaveWithoutWidget;
-  ui::ControlKind backKind = ui::ControlKind::Primary;
-  if (BackButton == nullptr) {
-    leaveWithoutWidget = [this] {
-      ApplicationModel::ViewSolutionMode = false;
-      Engine().LoadScene("LevelSelect");
-    };
-    backKind = ui::ControlKind::Secondary;
-    backSound = nullptr;
-  }
-  // The tool buttons act as the pointer goes down; the back button shows its press and acts on
-  // release.
-  presses_
-      .Add({UNDOBUTTON_STRING, nullptr, ui::ControlKind::Secondary, nullptr,
-            [this] { UndoByPlayer(); }})
-      .Add({RETURNBUTTON_STRING, BackButton, backKind, backSound, leaveWithoutWidget})
-      .Add({FILLBUTTON_STRING, nullptr, ui::ControlKind::Secondary, nullptr,
-            [this] { SelectTool(true); }})
-      .Add({XBUTTON_STRING, nullptr, ui::ControlKind::Secondary, nullptr,
-            [this] { SelectTool(false); }});
+  BuildPressTable(
+      BackButton,
+      [this] {
+        ApplicationModel::ViewSolutionMode = false;
+        Engine().LoadScene("LevelSelect");
+      },
+      [this] { UndoByPlayer(); }, [this](bool fill) { SelectTool(fill); });
   solutionPresses_.SetOwner(Object());
   solutionPresses_.SetVariant(ui::PressVariant::ReleaseAtRememberedPoint);
   solutionPresses_.SetCamera(Camera);
-  solutionPresses_.Add({RETURNBUTTON_STRING, BackButton, backKind, backSound, leaveWithoutWidget});
+  if (const ui::PressControl* back = BackRow()) solutionPresses_.Add(*back);
   solutionPresses_.SetEscape(
       [this] {
         leaving_ = true;
@@ -77,9 +53,7 @@ void Grid::BuildPressTables() {
 void Grid::ActivateBackButton(bool save) {
   if (save) SaveLevelState();
   leaving_ = true;
-  for (const ui::PressControl& row : presses_.Rows()) {
-    if (row.tag == RETURNBUTTON_STRING) ui::PressTable::Act(row, Object());
-  }
+  ActivateBackRow();
 }
 
 void Grid::PlaySound(platform::SoundSource* source, ui::PressTarget* button) {
@@ -159,12 +133,7 @@ void Grid::PressStep() {
                                        : tile->State != TileState::Crossed;
     return;
   }
-  const ui::PressMatch hit = presses_.Match(Engine(), ClickPosition);
-  if (!hit) return;
-  if (hit.target != nullptr)
-    hit.target->Pressed = true;
-  else if (hit.row->tag != RETURNBUTTON_STRING && hit.row->action)
-    hit.row->action();
+  PressBesideBoard(ClickPosition);
 }
 
 void Grid::HeldStep() {
@@ -201,9 +170,7 @@ void Grid::HeldStep() {
     }
     return;
   }
-  if (const ui::PressMatch hit = presses_.Match(Engine(), ClickPosition)) {
-    if (hit.row->tag == RETURNBUTTON_STRING) SetBackPressed(true);
-  }
+  if (BackButtonAt(ClickPosition)) SetBackPressed(true);
 }
 
 void Grid::ReleaseStep() {
@@ -216,8 +183,7 @@ void Grid::ReleaseStep() {
   if (ApplicationModel::PreviewMode) RefreshOutline(nullptr, nullptr);
   bool leaving = false;
   if (GetTileFromPosition(ClickPosition) == nullptr) {
-    const ui::PressMatch hit = presses_.Match(Engine(), ClickPosition);
-    if (hit && hit.row->tag == RETURNBUTTON_STRING && !Win) {
+    if (BackButtonAt(ClickPosition) && !Win) {
       ActivateBackButton(true);
       leaving = true;
     }

@@ -8,11 +8,13 @@
 #include "board/clues.h"
 #include "board/placeholder_art.h"
 #include "board/puzzle_board.h"
+#include "board/undo.h"
 #include "model/application_model.h"
 #include "model/colors.h"
 #include "platform/camera.h"
 #include "platform/engine.h"
 #include "platform/scene_object.h"
+#include "ui/press_target.h"
 
 namespace board {
 
@@ -81,6 +83,15 @@ Tool PuzzleBoard::CurrentTool() const {
   return ButtonFill == nullptr || ButtonFill->Selected ? Tool::Fill : Tool::X;
 }
 
+void PuzzleBoard::UndoByPlayer() {
+  if (!Moves.Empty()) Play(kUndoSound);
+  if (UndoButton != nullptr) {
+    UndoButton->Submit();
+  } else if (!Win) {
+    Undo();
+  }
+}
+
 bool PuzzleBoard::SelectToolButton(bool fill) {
   Button* chosen = fill ? ButtonFill : ButtonX;
   Button* other = fill ? ButtonX : ButtonFill;
@@ -88,6 +99,51 @@ bool PuzzleBoard::SelectToolButton(bool fill) {
   if (chosen != nullptr) chosen->Selected = true;
   if (other != nullptr) other->Selected = false;
   return changed;
+}
+
+void PuzzleBoard::BuildPressTable(ui::PressTarget* back, std::function<void()> leave,
+                                  std::function<void()> undo,
+                                  std::function<void(bool fill)> selectTool) {
+  platform::SoundSource* backSound =
+      kBackSound < static_cast<int>(Sounds.size()) ? Sounds[kBackSound] : nullptr;
+  ui::ControlKind backKind = ui::ControlKind::Primary;
+  if (back != nullptr) {
+    leave = {};
+  } else {
+    backKind = ui::ControlKind::Secondary;
+    backSound = nullptr;
+  }
+  presses_.Add({UNDOBUTTON_STRING, nullptr, ui::ControlKind::Secondary, nullptr, std::move(undo)})
+      .Add({RETURNBUTTON_STRING, back, backKind, backSound, std::move(leave)})
+      .Add({FILLBUTTON_STRING, nullptr, ui::ControlKind::Secondary, nullptr,
+            [selectTool] { selectTool(true); }})
+      .Add({XBUTTON_STRING, nullptr, ui::ControlKind::Secondary, nullptr,
+            [selectTool] { selectTool(false); }});
+}
+
+const ui::PressControl* PuzzleBoard::BackRow() const {
+  for (const ui::PressControl& row : presses_.Rows()) {
+    if (row.tag == RETURNBUTTON_STRING) return &row;
+  }
+  return nullptr;
+}
+
+void PuzzleBoard::PressBesideBoard(Vec2 world) {
+  const ui::PressMatch hit = presses_.Match(Engine(), world);
+  if (!hit) return;
+  if (hit.target != nullptr)
+    hit.target->Pressed = true;
+  else if (hit.row->tag != RETURNBUTTON_STRING && hit.row->action)
+    hit.row->action();
+}
+
+bool PuzzleBoard::BackButtonAt(Vec2 world) {
+  const ui::PressMatch hit = presses_.Match(Engine(), world);
+  return hit && hit.row->tag == RETURNBUTTON_STRING;
+}
+
+void PuzzleBoard::ActivateBackRow() {
+  if (const ui::PressControl* row = BackRow()) ui::PressTable::Act(*row, Object());
 }
 
 SceneObject* PuzzleBoard::PartParent() {

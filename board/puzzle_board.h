@@ -1,7 +1,9 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <optional>
+#include <string_view>
 #include <vector>
 
 #include "automation/board_cells.h"
@@ -15,6 +17,7 @@
 #include "platform/behaviour.h"
 #include "platform/color.h"
 #include "platform/geometry.h"
+#include "ui/press_routing.h"
 
 namespace platform {
 class Camera;
@@ -27,6 +30,7 @@ struct Sprite;
 namespace board {
 
 class Button;
+class Undo;
 
 // The board that both the play screen and the tutorial build, colour and animate: tiles, clue
 // numbers, bands, grid lines, borders and the thumbnail, with the rules that read them. The
@@ -34,6 +38,14 @@ class Button;
 // they do with strokes. Script commands and tests reach either through this type.
 class PuzzleBoard : public platform::Behaviour, public automation::BoardCells {
  public:
+  static constexpr std::string_view UNDOBUTTON_STRING = "UndoButton";
+  static constexpr std::string_view RETURNBUTTON_STRING = "ReturnButton";
+  static constexpr std::string_view FILLBUTTON_STRING = "FillButton";
+  static constexpr std::string_view XBUTTON_STRING = "XButton";
+
+  // Sound sources on the board object, by index.
+  enum SoundIndex { kBackSound = 0, kUndoSound, kErrorSound, kWinSound, kToolSound, kTileSound };
+
   static constexpr float kHighlightFade = 0.015f;
 
   // --- board model
@@ -80,6 +92,8 @@ class PuzzleBoard : public platform::Behaviour, public automation::BoardCells {
   Button* ButtonFill = nullptr;
   platform::SceneObject* ButtonXObject = nullptr;
   Button* ButtonX = nullptr;
+  platform::SceneObject* UndoButtonObject = nullptr;
+  board::Undo* UndoButton = nullptr;
   // The board object's sound sources, by index.
   std::vector<platform::SoundSource*> Sounds;
 
@@ -103,6 +117,8 @@ class PuzzleBoard : public platform::Behaviour, public automation::BoardCells {
 
   // --- judging
   void CheckForWin();
+  // Takes back the latest stroke.
+  virtual void Undo() = 0;
   void FlashMeta(const platform::Color& color);
   void UpdateHighlight(const Move& move);
   void FadeHighlight();
@@ -139,6 +155,23 @@ class PuzzleBoard : public platform::Behaviour, public automation::BoardCells {
   void BindToolButtons();
   // Selects one tool button and deselects the other; true when the selection changed.
   bool SelectToolButton(bool fill);
+  // Undo by the undo button or Ctrl+Z: its sound when there is a move, then the undo widget
+  // (or the board itself when the scene has none, unless it is solved).
+  void UndoByPlayer();
+
+  // The tags the board answers to beside its cells, in this order: undo, back, fill, X. The
+  // tool rows act as the pointer goes down; the back row shows `back` pressed and leaves on
+  // release, after its click (sound 0) when sounds are on. Without a back widget `leave` leads
+  // out at once.
+  void BuildPressTable(ui::PressTarget* back, std::function<void()> leave,
+                       std::function<void()> undo, std::function<void(bool fill)> selectTool);
+  // A press beside the cells: the back button shows pressed, or a tool row acts.
+  void PressBesideBoard(platform::Vec2 world);
+  // Whether the point is on the back button.
+  bool BackButtonAt(platform::Vec2 world);
+  // Leaves through the back row.
+  void ActivateBackRow();
+  const ui::PressControl* BackRow() const;
   platform::Vec2 PointerWorld() const;
   platform::Color RestingMetaColor(int index) const;
   // The cell block's extent (without the clue areas).
@@ -153,6 +186,7 @@ class PuzzleBoard : public platform::Behaviour, public automation::BoardCells {
   int Ny(int r) const { return r / BoldLineSpacingY + 1; }
 
   BoardStyle style_;
+  ui::PressTable presses_;
   int bx_ = 1, by_ = 1;
   float cellBlockWidth_ = 0.0f, cellBlockHeight_ = 0.0f;
 };

@@ -82,7 +82,10 @@ void TutorialScreen::Awake() {
   BuildParts();
   Init();
   AdjustButtonPosition();
-  BuildPressTable();
+  // Without a back widget the tutorial still leaves the way the widget would, at once.
+  BuildPressTable(
+      BackButton, [this] { Engine().LoadScene("DifficultySelect"); }, [this] { UndoByPlayer(); },
+      [this](bool fill) { SelectTool(fill); });
   markingSettings_ = {false, ApplicationModel::LockX, ApplicationModel::LockFill};
   built_ = true;
 }

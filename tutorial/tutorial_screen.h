@@ -42,14 +42,6 @@ inline constexpr board::BoardStyle kTutorialBoardStyle{
 // seconds after a solve, opens the next step (or the main menu after the last).
 class TutorialScreen : public board::PuzzleBoard, public board::TutorialUndoTarget {
  public:
-  static constexpr std::string_view UNDOBUTTON_STRING = "UndoButton";
-  static constexpr std::string_view RETURNBUTTON_STRING = "ReturnButton";
-  static constexpr std::string_view FILLBUTTON_STRING = "FillButton";
-  static constexpr std::string_view XBUTTON_STRING = "XButton";
-
-  // Sound sources on the board object, by index (the same six as on the play board).
-  enum SoundIndex { kBackSound = 0, kUndoSound, kErrorSound, kWinSound, kToolSound, kTileSound };
-
   static constexpr float kAxisLockDistance = 0.16f;
   static constexpr float kWinMessageSeconds = 2.0f;
   static constexpr float kWinMessageScale = 0.175f;
@@ -79,8 +71,6 @@ class TutorialScreen : public board::PuzzleBoard, public board::TutorialUndoTarg
   platform::SceneObject* BackButtonObject = nullptr;
   ui::PressTarget* BackButton = nullptr;
   platform::SceneObject* BackButtonBorder = nullptr;
-  platform::SceneObject* UndoButtonObject = nullptr;
-  board::Undo* UndoButton = nullptr;
   ui::Camera2D* View = nullptr;
   platform::Vec2 BottomLeft;
   platform::Vec2 BackButtonBounds;
@@ -103,7 +93,7 @@ class TutorialScreen : public board::PuzzleBoard, public board::TutorialUndoTarg
   // --- rules
   void CheckMeta();
   void AddMove(const board::Move& move);
-  void Undo();
+  void Undo() override;
   void ProcessWin();
 
   // What a test reads of the screen.
@@ -124,13 +114,9 @@ class TutorialScreen : public board::PuzzleBoard, public board::TutorialUndoTarg
   void WinFrame();
   void ShowTexts();
   void PlaceBackButton();
-  void UndoByPlayer();
   void SelectTool(bool fill);
   void SetBackPressed(bool pressed);
-  void BuildPressTable();
 
-  // The tags the board answers to, in this order; the back button acts on release.
-  ui::PressTable presses_;
   board::MarkingSettings markingSettings_;
   ui::OutlinedLabel winLabel_;
   ui::OrientationTable layout_;

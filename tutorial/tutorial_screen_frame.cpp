@@ -111,29 +111,6 @@ void TutorialScreen::WinFrame() {
   }
 }
 
-void TutorialScreen::BuildPressTable() {
-  platform::SoundSource* backSound =
-      kBackSound < static_cast<int>(Sounds.size()) ? Sounds[kBackSound] : nullptr;
-  // Without a back widget the tutorial still leaves the way the widget would, at once.
-  std::function<void()> leaveWithoutWidget;
-  ui::ControlKind backKind = ui::ControlKind::Primary;
-  if (BackButton == nullptr) {
-    leaveWithoutWidget = [this] { Engine().LoadScene("DifficultySelect"); };
-    backKind = ui::ControlKind::Secondary;
-    backSound = nullptr;
-  }
-  // The tool buttons act as the pointer goes down; the back button shows its press and acts on
-  // release.
-  presses_
-      .Add({UNDOBUTTON_STRING, nullptr, ui::ControlKind::Secondary, nullptr,
-            [this] { UndoByPlayer(); }})
-      .Add({RETURNBUTTON_STRING, BackButton, backKind, backSound, leaveWithoutWidget})
-      .Add({FILLBUTTON_STRING, nullptr, ui::ControlKind::Secondary, nullptr,
-            [this] { SelectTool(true); }})
-      .Add({XBUTTON_STRING, nullptr, ui::ControlKind::Secondary, nullptr,
-            [this] { SelectTool(false); }});
-}
-
 void TutorialScreen::SetBackPressed(bool pressed) {
   if (BackButton != nullptr) BackButton->Pressed = pressed;
 }
@@ -141,15 +118,6 @@ void TutorialScreen::SetBackPressed(bool pressed) {
 void TutorialScreen::SelectTool(bool fill) {
   // The switch sounds at once.
   if (SelectToolButton(fill)) Play(kToolSound);
-}
-
-void TutorialScreen::UndoByPlayer() {
-  if (!Moves.Empty()) Play(kUndoSound);
-  if (UndoButton != nullptr) {
-    UndoButton->Submit();
-  } else if (!Win) {
-    Undo();
-  }
 }
 
 void TutorialScreen::PressStep() {
@@ -162,12 +130,7 @@ void TutorialScreen::PressStep() {
                                               : tile->State != board::TileState::Crossed;
     return;
   }
-  const ui::PressMatch hit = presses_.Match(Engine(), ClickPosition);
-  if (!hit) return;
-  if (hit.target != nullptr)
-    hit.target->Pressed = true;
-  else if (hit.row->tag != RETURNBUTTON_STRING && hit.row->action)
-    hit.row->action();
+  PressBesideBoard(ClickPosition);
 }
 
 void TutorialScreen::HeldStep() {
@@ -197,14 +160,11 @@ void TutorialScreen::HeldStep() {
     }
     return;
   }
-  if (const ui::PressMatch hit = presses_.Match(Engine(), ClickPosition)) {
-    if (hit.row->tag == RETURNBUTTON_STRING) SetBackPressed(true);
-  }
+  if (BackButtonAt(ClickPosition)) SetBackPressed(true);
 }
 
 void TutorialScreen::ReleaseStep() {
-  const ui::PressMatch hit = presses_.Match(Engine(), ClickPosition);
-  if (hit && hit.row->tag == RETURNBUTTON_STRING) ui::PressTable::Act(*hit.row, Object());
+  if (BackButtonAt(ClickPosition)) ActivateBackRow();
 }
 
 }  // namespace tutorial
