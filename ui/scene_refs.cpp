@@ -15,32 +15,30 @@ void ReportMissing(platform::Engine& engine, std::string_view under, std::string
   engine.GetLog().Write(message);
 }
 
-}  // namespace
-
-int BindSceneRefs(platform::Engine& engine, std::initializer_list<SceneRef> refs) {
+template <typename Find>
+int Bind(platform::Engine& engine, std::string_view under, std::initializer_list<SceneRef> refs,
+         Find find) {
   int missing = 0;
   for (const SceneRef& ref : refs) {
-    platform::SceneObject* found = engine.Find(ref.path);
+    platform::SceneObject* found = find(ref.path);
     if (ref.slot != nullptr) *ref.slot = found;
     if (found == nullptr && !ref.optional) {
-      ReportMissing(engine, {}, ref.path);
+      ReportMissing(engine, under, ref.path);
       ++missing;
     }
   }
   return missing;
 }
 
+}  // namespace
+
+int BindSceneRefs(platform::Engine& engine, std::initializer_list<SceneRef> refs) {
+  return Bind(engine, {}, refs, [&engine](std::string_view path) { return engine.Find(path); });
+}
+
 int BindSceneRefs(platform::SceneObject& root, std::initializer_list<SceneRef> refs) {
-  int missing = 0;
-  for (const SceneRef& ref : refs) {
-    platform::SceneObject* found = root.FindChild(ref.path);
-    if (ref.slot != nullptr) *ref.slot = found;
-    if (found == nullptr && !ref.optional) {
-      ReportMissing(root.Engine(), root.Path(), ref.path);
-      ++missing;
-    }
-  }
-  return missing;
+  return Bind(root.Engine(), root.Path(), refs,
+              [&root](std::string_view path) { return root.FindChild(path); });
 }
 
 }  // namespace ui

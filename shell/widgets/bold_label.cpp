@@ -13,7 +13,7 @@ void Tint(platform::SceneObject& root, std::string_view child, const platform::C
 
 }  // namespace
 
-void BoldLabel::Awake() {
+void LabelWidget::Awake() {
   label_.Bind(Object().FindChild("Text"));
   label_.CopyTextToOutline();
 }
@@ -22,11 +22,6 @@ void BoldLabel::Start() {
   using model::ApplicationModel;
   label_.SetOrders(6, 5);
   label_.SetColors(ApplicationModel::TextColor, ApplicationModel::BorderColor);
-}
-
-void LabelColored::Awake() {
-  label_.Bind(Object().FindChild("Text"));
-  label_.CopyTextToOutline();
 }
 
 void LabelColored::Start() {

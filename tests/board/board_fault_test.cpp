@@ -7,6 +7,7 @@
 #include <string>
 
 #include "board_scene_fixture.h"
+#include "ui/press_target.h"
 
 namespace {
 
@@ -100,6 +101,39 @@ TEST_F(BoardScene, TheWinMessageIsSizedByTheCellBlockNotTheClues) {
   ASSERT_NE(plainClues, wideClues);
   EXPECT_GT(plain, 0.0f);
   EXPECT_NEAR(plain, wide, 1e-4f);
+}
+
+}  // namespace
+
+namespace {
+
+// A back widget registered after the board's own under the same name.
+class CountingBack : public platform::Behaviour, public ui::PressTarget {
+ public:
+  void Submit() override { ++submits; }
+  int submits = 0;
+};
+
+class ReplacedBackButton : public BoardScene {
+ protected:
+  void Register(platform::BehaviourRegistry& registry) override {
+    BoardScene::Register(registry);
+    registry.Register<CountingBack>("ReturnButton");
+  }
+};
+
+TEST_F(ReplacedBackButton, TheBoardDrivesWhateverWidgetIsRegisteredForTheBackButton) {
+  prefs.SetInt("SoundsOn", 1);
+  Open("b5");
+  auto* back = BehaviourOf<CountingBack>("BackButton");
+  ASSERT_NE(back, nullptr);
+  backend->Press(ScreenOf("BackButton"));
+  EXPECT_TRUE(back->Pressed);
+  backend->Release();
+  EXPECT_EQ(backend->Sounds().Entries().size(), 1u);
+  EXPECT_EQ(back->submits, 0);
+  backend->RunFrames(60);
+  EXPECT_EQ(back->submits, 1);
 }
 
 }  // namespace

@@ -46,32 +46,32 @@ def sprite(name, path, order, color="#ffffff", position=None, scale=None):
     return o
 
 
+def button(name, rim, label, label_size, collider, tag=None, behaviour=None, offsets=None):
+    """A button's parts: a dark rim, the theme border, the theme face and an outlined label."""
+    o = {"name": name}
+    if tag is not None:
+        o["tag"] = tag
+    o["collider"] = {"size": collider}
+    if behaviour is not None:
+        o["behaviours"] = [{"type": behaviour}]
+    o["children"] = [
+        sprite("BorderBlack", rim + "BorderBlack", 2, "#1e1e24"),
+        sprite("Border", rim + "Border", 3, "#c0c0c0"),
+        sprite("Background", rim + "Background", 4, "#808080"),
+        outlined(label, label_size, 6, offsets=offsets),
+    ]
+    return o
+
+
 def templates():
     # The back button, exactly as the play screen has always drawn it.
     back_offsets = [(0.0303, 0.0175), (0, 0.035), (-0.0303, 0.0175), (-0.0303, -0.0175),
                     (0, -0.035), (0.0303, -0.0175)]
-    yield "BackButton", {
-        "name": "BackButton", "tag": "ReturnButton",
-        "collider": {"size": [2.1, 1.0]},
-        "behaviours": [{"type": "ReturnButton"}],
-        "children": [
-            sprite("BorderBlack", "Board/BackBorderBlack", 2, "#1e1e24"),
-            sprite("Border", "Board/BackBorder", 3, "#c0c0c0"),
-            sprite("Background", "Board/BackBackground", 4, "#808080"),
-            outlined("BACK", 0.5, 6, offsets=back_offsets),
-        ],
-    }
+    yield "BackButton", button("BackButton", "Board/Back", "BACK", 0.5, [2.1, 1.0],
+                               tag="ReturnButton", behaviour="ReturnButton",
+                               offsets=back_offsets)
     # A simple button's parts; the scene adds its tag and its behaviour.
-    yield "SimpleButton", {
-        "name": "SimpleButton",
-        "collider": {"size": [3.1, 1.0]},
-        "children": [
-            sprite("BorderBlack", "Widgets/ButtonBorderBlack", 2, "#1e1e24"),
-            sprite("Border", "Widgets/ButtonBorder", 3, "#c0c0c0"),
-            sprite("Background", "Widgets/ButtonBackground", 4, "#808080"),
-            outlined("BUTTON", 0.5, 6),
-        ],
-    }
+    yield "SimpleButton", button("SimpleButton", "Widgets/Button", "BUTTON", 0.5, [3.1, 1.0])
     yield "BoldLabel", {
         "name": "BoldLabel",
         "behaviours": [{"type": "BoldLabel"}],
@@ -100,17 +100,8 @@ def templates():
         ],
     }
     for name, label in (("NextButton", ">"), ("PrevButton", "<")):
-        yield name, {
-            "name": name, "tag": name,
-            "collider": {"size": [1.2, 1.2]},
-            "behaviours": [{"type": name}],
-            "children": [
-                sprite("BorderBlack", "Widgets/PageBorderBlack", 2, "#1e1e24"),
-                sprite("Border", "Widgets/PageBorder", 3, "#c0c0c0"),
-                sprite("Background", "Widgets/PageBackground", 4, "#808080"),
-                outlined(label, 0.7, 6),
-            ],
-        }
+        yield name, button(name, "Widgets/Page", label, 0.7, [1.2, 1.2], tag=name,
+                           behaviour=name)
 
 
 def main():
