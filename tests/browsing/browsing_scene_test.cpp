@@ -362,23 +362,54 @@ TEST_F(BrowsingScene, ASavedBoardsFrameCyclesAndStartsAgainAboveOne) {
   EXPECT_NE(saved->Border->Color(), plainFrame);
 }
 
-TEST_F(BrowsingScene, SoundsOffOpenAtTheReleaseSoundsOnOneClipLater) {
+TEST_F(BrowsingScene, SoundsOffActAtTheReleaseSoundsOnAfterTheirClick) {
   StartUp();
-  for (bool sounds : {false, true}) {
-    SCOPED_TRACE(sounds ? "sounds on" : "sounds off");
-    ApplicationModel::SoundsOn = sounds;
+  struct Case {
+    const char* name;
+    bool sounds;
+    const char* tap;  // empty: level 4
+    const char* clip;
+    int source;  // whose clip length is waited for
+    bool waits;  // for the clip, else acts in the release frame
+  };
+  const Case cases[] = {
+      {"level, sounds off", false, "", nullptr, 0, false},
+      {"level, sounds on", true, "", "level", 0, true},
+      {"back, sounds on", true, "BackButton", "back", 1, true},
+      {"page, sounds on", true, "NextButton", "page", 2, false},
+      {"page, sounds off", false, "NextButton", nullptr, 2, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    prefs.DeleteKey("V0");
     OpenLevelSelect(PackType::Original, DifficultyType::VeryEasy);
-    ApplicationModel::SoundsOn = sounds;
-    const float clip = Find("LevelSelect")->GetSoundSource(0)->ClipLength();
-    TapLevel(4);
-    if (sounds) {
-      EXPECT_EQ(engine->ActiveSceneName(), "LevelSelect");
-      // The sequence waits the clip's length, then the load takes effect after that frame.
-      Frames(static_cast<int>(clip / backend->FrameDuration()) - 1);
-      EXPECT_EQ(engine->ActiveSceneName(), "LevelSelect");
-      Frames(2);
+    ApplicationModel::SoundsOn = c.sounds;
+    backend->Sounds().Clear();
+    const bool page = std::string(c.tap) == "NextButton";
+    auto acted = [&] {
+      return page ? Screen().Snap().page == 1 : engine->ActiveSceneName() != "LevelSelect";
+    };
+    if (*c.tap == 0) {
+      TapLevel(4);
+    } else {
+      TapObject(c.tap);
     }
-    EXPECT_EQ(engine->ActiveSceneName(), "level1");
+    const auto& played = backend->Sounds().Entries();
+    if (c.clip == nullptr) {
+      EXPECT_TRUE(played.empty());
+    } else {
+      ASSERT_EQ(played.size(), 1u);
+      EXPECT_NE(played[0].clip.find(c.clip), std::string::npos) << played[0].clip;
+    }
+    EXPECT_EQ(acted(), !c.waits);
+    if (c.waits) {
+      // The sequence waits the clip's length; the load then takes effect after that frame.
+      const float clip = Find("LevelSelect")->GetSoundSource(c.source)->ClipLength();
+      Frames(static_cast<int>(clip / backend->FrameDuration()) - 1);
+      EXPECT_FALSE(acted());
+      Frames(4);
+      EXPECT_TRUE(acted());
+    }
   }
 }
 
