@@ -108,6 +108,8 @@ TEST_F(BrowsingGolden, MatchesTheCommittedPictures) {
       {"dialog_landscape", 1920, 1080, &BrowsingGolden::Dialog},
       {"level_select_tablet_portrait", 1536, 2048, &BrowsingGolden::WithProgress},
       {"difficulty_tablet_landscape", 2048, 1536, &BrowsingGolden::Difficulty},
+      {"pack_difficulty_tablet_portrait", 1536, 2048, &BrowsingGolden::PackDifficulty},
+      {"dialog_tablet_landscape", 2048, 1536, &BrowsingGolden::Dialog},
   };
   for (const Shot& shot : shots) Check(shot);
   if (golden::Updating()) GTEST_SKIP() << "goldens written";

@@ -203,7 +203,7 @@ def main():
     write(SCENES, "PackDifficultySelect",
           size_screen("PackDifficultySelectScreen", "PackDifficultySelect", "SELECT SIZE",
                       (1.5, -0.7, -2.9, -5.11), False,
-                      ((0, -1.05), (7.4, 10.5)), ((0, -0.2), (13.4, 9.4))))
+                      ((0, -1.25), (7.4, 11.5)), ((0, -0.2), (13.4, 9.4))))
     write(SCENES, "LevelSelect", level_select())
 
 
