@@ -1,0 +1,229 @@
+#include "platform/web/browser_backend.h"
+
+#include <emscripten.h>
+#include <emscripten/html5.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <memory>
+
+#include "platform/engine.h"
+#include "platform/web/web_audio.h"
+#include "platform/web/web_input.h"
+#include "platform/web/webgl_renderer.h"
+
+namespace platform::web {
+
+namespace {
+
+constexpr const char* kCanvas = "#canvas";
+
+struct Browser {
+  Engine* engine = nullptr;
+  std::unique_ptr<WebGlRenderer> renderer;
+  WebInput input;
+  WebAudio audio;
+  int width = 0;
+  int height = 0;
+  double lastFrame = 0.0;
+  std::uint64_t sceneKey = 0;
+  std::string sceneName;
+  bool suspended = false;
+};
+
+Browser* gBrowser = nullptr;
+
+// clang-format off
+EM_JS(void, nonogram_page_quit, (), {
+  if (Module.nonogramQuit) Module.nonogramQuit();
+});
+// clang-format on
+
+bool KeyOf(const char* code, const char* key, Key& out) {
+  if (std::strcmp(key, "Escape") == 0 || std::strcmp(key, "GoBack") == 0 ||
+      std::strcmp(key, "BrowserBack") == 0) {
+    out = Key::Escape;
+  } else if (std::strcmp(code, "ControlLeft") == 0) {
+    out = Key::LeftCtrl;
+  } else if (std::strcmp(code, "ControlRight") == 0) {
+    out = Key::RightCtrl;
+  } else if (std::strcmp(code, "KeyZ") == 0) {
+    out = Key::Z;
+  } else {
+    return false;
+  }
+  return true;
+}
+
+EM_BOOL OnKey(int type, const EmscriptenKeyboardEvent* e, void*) {
+  Key key;
+  if (!KeyOf(e->code, e->key, key)) return EM_FALSE;
+  if (type == EMSCRIPTEN_EVENT_KEYDOWN) {
+    gBrowser->input.KeyDown(key);
+  } else {
+    gBrowser->input.KeyUp(key);
+  }
+  return EM_TRUE;
+}
+
+EM_BOOL OnTouch(int type, const EmscriptenTouchEvent* e, void*) {
+  for (int i = 0; i < e->numTouches; ++i) {
+    const EmscriptenTouchPoint& t = e->touches[i];
+    if (!t.isChanged) continue;
+    const auto x = static_cast<float>(t.targetX);
+    const auto y = static_cast<float>(t.targetY);
+    const int id = static_cast<int>(t.identifier);
+    if (type == EMSCRIPTEN_EVENT_TOUCHSTART) {
+      gBrowser->input.TouchStart(id, x, y);
+    } else if (type == EMSCRIPTEN_EVENT_TOUCHMOVE) {
+      gBrowser->input.TouchMove(id, x, y);
+    } else {
+      gBrowser->input.TouchEnd(id, x, y);
+    }
+  }
+  // Handled here: no scrolling, zooming, long-press menu or made-up mouse events.
+  return EM_TRUE;
+}
+
+EM_BOOL OnMouse(int type, const EmscriptenMouseEvent* e, void*) {
+  const auto x = static_cast<float>(e->targetX);
+  const auto y = static_cast<float>(e->targetY);
+  if (type == EMSCRIPTEN_EVENT_MOUSEDOWN) {
+    if (e->button == 0) gBrowser->input.MouseDown(x, y);
+  } else if (type == EMSCRIPTEN_EVENT_MOUSEMOVE) {
+    gBrowser->input.MouseMove(x, y);
+  } else if (e->button == 0) {
+    gBrowser->input.MouseUp(x, y);
+  }
+  return EM_TRUE;
+}
+
+EM_BOOL OnBlur(int, const EmscriptenFocusEvent*, void*) {
+  gBrowser->input.ReleaseAll();
+  return EM_FALSE;
+}
+
+// The drawing buffer follows the canvas's CSS size at the device's pixel ratio.
+void FitCanvas(Browser& b) {
+  double cssWidth = 0.0;
+  double cssHeight = 0.0;
+  emscripten_get_element_css_size(kCanvas, &cssWidth, &cssHeight);
+  const double ratio = std::max(emscripten_get_device_pixel_ratio(), 0.25);
+  const int w = std::max(1, static_cast<int>(std::lround(cssWidth * ratio)));
+  const int h = std::max(1, static_cast<int>(std::lround(cssHeight * ratio)));
+  if (w != b.width || h != b.height) {
+    emscripten_set_canvas_element_size(kCanvas, w, h);
+    b.width = w;
+    b.height = h;
+  }
+  // Touch positions are CSS pixels of the canvas; the buffer may round differently.
+  b.input.SetScale(cssWidth > 0.0 ? static_cast<float>(w / cssWidth) : 1.0f, static_cast<float>(h));
+  Engine& engine = *b.engine;
+  engine.MainCamera().SetScreenSize(w, h);
+  engine.GetDevice().SetDeviceOrientation(h >= w ? ScreenOrientation::Portrait
+                                                 : ScreenOrientation::LandscapeLeft);
+}
+
+void Frame(void*) {
+  Browser& b = *gBrowser;
+  if (b.suspended) return;
+  const double now = emscripten_get_now();  // milliseconds
+  const int fps = b.engine->GetDevice().TargetFrameRate();
+  const double period = 1000.0 / (fps > 0 && fps <= 240 ? fps : 60);
+  // Skip display frames that come well before the target period is up (30 on a 60 Hz screen).
+  if (b.lastFrame > 0.0 && now - b.lastFrame < period - 4.0) return;
+  const float dt = b.lastFrame > 0.0
+                       ? static_cast<float>(std::clamp((now - b.lastFrame) / 1000.0, 0.001, 0.1))
+                       : static_cast<float>(period / 1000.0);
+  b.lastFrame = now;
+
+  FitCanvas(b);
+  Engine& engine = *b.engine;
+  engine.RunFrame(b.input.NextFrame(dt));
+  if (engine.ActiveSceneName() != b.sceneName) {
+    b.sceneName = engine.ActiveSceneName();
+    ++b.sceneKey;
+  }
+  b.renderer->Draw(engine.Frame(), b.sceneKey, b.width, b.height);
+  b.audio.Play(engine.Sounds());
+  engine.Sounds().Clear();
+  if (engine.FrameCount() % 600 == 0) b.audio.ReleaseUnused();
+
+  if (engine.QuitRequested()) {
+    engine.NotifyQuitOrSuspend();
+    emscripten_cancel_main_loop();
+    nonogram_page_quit();
+  }
+}
+
+}  // namespace
+
+bool RunInBrowser(Engine& engine, text::FontLibrary* fonts) {
+  EmscriptenWebGLContextAttributes attrs;
+  emscripten_webgl_init_context_attributes(&attrs);
+  attrs.alpha = EM_FALSE;
+  attrs.depth = EM_FALSE;
+  attrs.stencil = EM_FALSE;
+  attrs.antialias = EM_FALSE;
+  attrs.preserveDrawingBuffer = EM_TRUE;
+  attrs.majorVersion = 2;
+  EMSCRIPTEN_WEBGL_CONTEXT_HANDLE context = emscripten_webgl_create_context(kCanvas, &attrs);
+  if (context <= 0) {
+    attrs.majorVersion = 1;
+    context = emscripten_webgl_create_context(kCanvas, &attrs);
+  }
+  if (context <= 0 || emscripten_webgl_make_context_current(context) != EMSCRIPTEN_RESULT_SUCCESS) {
+    return false;
+  }
+  static Browser browser;
+  gBrowser = &browser;
+  browser.engine = &engine;
+  browser.renderer = std::make_unique<WebGlRenderer>(fonts);
+  if (!browser.renderer->Ready()) return false;
+  browser.sceneName = engine.ActiveSceneName();
+
+  emscripten_set_touchstart_callback(kCanvas, nullptr, EM_FALSE, OnTouch);
+  emscripten_set_touchmove_callback(kCanvas, nullptr, EM_FALSE, OnTouch);
+  emscripten_set_touchend_callback(kCanvas, nullptr, EM_FALSE, OnTouch);
+  emscripten_set_touchcancel_callback(kCanvas, nullptr, EM_FALSE, OnTouch);
+  emscripten_set_mousedown_callback(kCanvas, nullptr, EM_FALSE, OnMouse);
+  emscripten_set_mousemove_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, nullptr, EM_FALSE, OnMouse);
+  emscripten_set_mouseup_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, nullptr, EM_FALSE, OnMouse);
+  emscripten_set_keydown_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, nullptr, EM_FALSE, OnKey);
+  emscripten_set_keyup_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, nullptr, EM_FALSE, OnKey);
+  emscripten_set_blur_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, nullptr, EM_FALSE, OnBlur);
+
+  FitCanvas(browser);
+  emscripten_set_main_loop_arg(Frame, nullptr, 0, EM_FALSE);
+  return true;
+}
+
+}  // namespace platform::web
+
+// Called by the page (page.js).
+extern "C" {
+
+// The browser's back gesture or button: the game's Escape.
+EMSCRIPTEN_KEEPALIVE void nonogram_back() {
+  if (platform::web::gBrowser == nullptr) return;
+  platform::web::gBrowser->input.KeyDown(platform::Key::Escape);
+  platform::web::gBrowser->input.KeyUp(platform::Key::Escape);
+}
+
+// The page was hidden or is being left: save what the scene keeps, stop frames until shown.
+EMSCRIPTEN_KEEPALIVE void nonogram_suspend() {
+  platform::web::Browser* b = platform::web::gBrowser;
+  if (b == nullptr || b->suspended) return;
+  b->suspended = true;
+  b->input.ReleaseAll();
+  b->engine->NotifyQuitOrSuspend();
+}
+
+EMSCRIPTEN_KEEPALIVE void nonogram_resume() {
+  platform::web::Browser* b = platform::web::gBrowser;
+  if (b == nullptr) return;
+  b->suspended = false;
+  b->lastFrame = 0.0;  // the hidden time is not one long frame
+}
+}
