@@ -56,13 +56,37 @@ std::string Take(char* text) {
   return s;
 }
 
+// The screen pixel at the centre of a named object's collider, for drivers of the real screen
+// (the browser tests touch it there).
+app::CommandEntry ObjectPointCommand() {
+  return {"object-point",
+          {{"NAME", app::ArgKind::Word, {}, std::nullopt}},
+          "print the screen pixel at the centre of the named object's collider",
+          [](app::ScriptContext& c, const app::ScriptArgs& a) {
+            platform::SceneObject* object = c.engine->Find(a.Word(0));
+            if (object == nullptr || object->GetCollider() == nullptr) {
+              return "no object with a collider named '" + a.Word(0) + "'";
+            }
+            const platform::Vec3 centre = object->GetCollider()->WorldBounds().center;
+            const platform::Vec3 p = c.engine->MainCamera().WorldToScreen(centre);
+            *c.out << p.x << " " << p.y << "\n";
+            return std::string();
+          }};
+}
+
+app::CommandRegistry WebCommands() {
+  app::CommandRegistry commands = app::MakeScriptCommands();
+  commands.Add(ObjectPointCommand());
+  return commands;
+}
+
 struct Game {
   platform::StderrLog log;
   platform::FileTextResources texts{std::string(kDataDir) + "/levels"};
   std::unique_ptr<platform::PreferenceStore> prefs;
   platform::text::FontLibrary fonts;
   platform::Engine engine{kDataDir, log};
-  app::CommandRegistry commands = app::MakeScriptCommands();
+  app::CommandRegistry commands = WebCommands();
 };
 
 Game* gGame = nullptr;

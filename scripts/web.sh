@@ -17,11 +17,12 @@ JOBS="${JOBS:-4}"
 # Debian's emscripten finds its JavaScript optimiser's modules only here.
 export NODE_PATH="${NODE_PATH:-/usr/share/nodejs}"
 
+# The glyph baker, and the game the browser tests take their reference pictures from.
 native_tools() {
   if [ ! -f build/plain/CMakeCache.txt ]; then
     cmake -S . -B build/plain -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
   fi
-  cmake --build build/plain -j "$JOBS" --target nonogram-bake-glyphs
+  cmake --build build/plain -j "$JOBS" --target nonogram-bake-glyphs nonogram
 }
 
 # The data package: data/ with each font baked into glyphs (the browser has no FreeType).
@@ -84,8 +85,8 @@ case "${1:-build}" in
     ;;
   test)
     build
-    (cd tests/web && { [ -d node_modules/playwright-core ] || npm ci --no-audit --no-fund; } \
-      && NONOGRAM_NATIVE="$ROOT/build/plain/app/nonogram" npm test)
+    [ -d tests/web/node_modules/playwright-core ] || ./scripts/install-deps.sh
+    (cd tests/web && NONOGRAM_NATIVE="$ROOT/build/plain/app/nonogram" npm test --silent)
     ;;
   *)
     echo "usage: scripts/web.sh build | serve [PORT] | test" >&2
