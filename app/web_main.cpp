@@ -1,10 +1,11 @@
 // The browser's composition root: the engine over the web data package (/data), the
-// IndexedDB preference store, every controller, the first scene, then the browser backend.
+// IndexedDB preference store, every folder registered, the first scene, then the browser
+// backend.
 //
 // Page address hooks: `?level=ID` opens a level at once, `?prefs=memory` keeps preferences in
 // memory only (nothing read or written). `window.nonogramScript(text)` runs automation lines
 // against the running game (headless frames, as `nonogram --headless` does) and returns what
-// they printed, or the failure.
+// they printed, or the failure after "error: ".
 #include <emscripten.h>
 
 #include <cstdlib>
@@ -12,13 +13,13 @@
 #include <memory>
 #include <sstream>
 #include <string>
-#include <vector>
 
-#include "app/register_behaviours.h"
-#include "app/script.h"
-#include "app/script_commands.h"
-#include "app/script_context.h"
-#include "board/board_command_line.h"
+#include "app/level_command_line.h"
+#include "app/options.h"
+#include "app/register.h"
+#include "automation/registration.h"
+#include "automation/script.h"
+#include "automation/script_context.h"
 #include "platform/engine.h"
 #include "platform/headless/headless_backend.h"
 #include "platform/log.h"
@@ -56,37 +57,13 @@ std::string Take(char* text) {
   return s;
 }
 
-// The screen pixel at the centre of a named object's collider, for drivers of the real screen
-// (the browser tests touch it there).
-app::CommandEntry ObjectPointCommand() {
-  return {"object-point",
-          {{"NAME", app::ArgKind::Word, {}, std::nullopt}},
-          "print the screen pixel at the centre of the named object's collider",
-          [](app::ScriptContext& c, const app::ScriptArgs& a) {
-            platform::SceneObject* object = c.engine->Find(a.Word(0));
-            if (object == nullptr || object->GetCollider() == nullptr) {
-              return "no object with a collider named '" + a.Word(0) + "'";
-            }
-            const platform::Vec3 centre = object->GetCollider()->WorldBounds().center;
-            const platform::Vec3 p = c.engine->MainCamera().WorldToScreen(centre);
-            *c.out << p.x << " " << p.y << "\n";
-            return std::string();
-          }};
-}
-
-app::CommandRegistry WebCommands() {
-  app::CommandRegistry commands = app::MakeScriptCommands();
-  commands.Add(ObjectPointCommand());
-  return commands;
-}
-
 struct Game {
   platform::StderrLog log;
   platform::FileTextResources texts{std::string(kDataDir) + "/levels"};
   std::unique_ptr<platform::PreferenceStore> prefs;
   platform::text::FontLibrary fonts;
   platform::Engine engine{kDataDir, log};
-  app::CommandRegistry commands = WebCommands();
+  automation::CommandRegistry commands;
 };
 
 Game* gGame = nullptr;
@@ -104,7 +81,7 @@ std::string FirstScene() {
 extern "C" EMSCRIPTEN_KEEPALIVE const char* nonogram_script(const char* text) {
   static std::string result;
   if (gGame == nullptr) return "error: the game has not started";
-  const app::ParsedScript script = app::ParseScript(text, gGame->commands);
+  const automation::ParsedScript script = automation::ParseScript(text, gGame->commands);
   if (!script.ok()) {
     result = "error: " + script.error;
     return result.c_str();
@@ -114,9 +91,13 @@ extern "C" EMSCRIPTEN_KEEPALIVE const char* nonogram_script(const char* text) {
   backend.SetScreenSize(engine.MainCamera().PixelWidth(), engine.MainCamera().PixelHeight());
   backend.SetOrientation(engine.GetDevice().Orientation());
   std::ostringstream out;
-  app::ScriptContext context{&engine, &backend, gGame->prefs.get(), &out,
-                             [&engine] { return engine.QuitRequested(); }};
-  const std::string failure = app::RunScript(script, context);
+  automation::ScriptContext context{&engine,
+                                    &backend,
+                                    gGame->prefs.get(),
+                                    &out,
+                                    [&engine] { return engine.QuitRequested(); },
+                                    &gGame->fonts};
+  const std::string failure = automation::RunScript(script, context);
   result = failure.empty() ? out.str() : out.str() + "error: " + failure;
   return result.c_str();
 }
@@ -138,14 +119,19 @@ int main() {
   game.engine.Resources().SetTextResources(&game.texts);
   platform::GetServices() = {game.prefs.get(), &game.texts, &game.log, &game.engine.GetDevice(),
                              &game.engine};
-  app::RegisterBehaviours(game.engine.Behaviours());
+  automation::Registration registration{game.engine.Behaviours(), game.commands};
+  app::RegisterEveryFolder(registration);
 
-  std::vector<std::string> args;
-  if (const std::string level = Take(nonogram_query("level")); !level.empty()) {
-    args = {"--level", level};
+  app::Options options;
+  options.level = Take(nonogram_query("level"));
+  std::string error;
+  std::string first = app::OpenCommandLineLevel(options, *game.prefs, FirstScene(), error);
+  if (first.empty()) {
+    // An unknown level in the address: the game starts as it would without one.
+    game.log.Write(error);
+    first = FirstScene();
   }
-  board::TakeBoardCommandLine(std::move(args));
-  const platform::LoadResult started = game.engine.StartScene(board::FirstSceneFor(FirstScene()));
+  const platform::LoadResult started = game.engine.StartScene(first);
   if (!started) game.log.Write(started.error);
   const bool running = started && platform::web::RunInBrowser(game.engine, &game.fonts);
   nonogram_page_started(running ? 1 : 0);

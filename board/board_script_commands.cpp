@@ -157,19 +157,6 @@ void RegisterBoardCommands(automation::CommandRegistry& r) {
            return Stroke(c, static_cast<int>(a.Int(0)), static_cast<int>(a.Int(1)),
                          static_cast<int>(a.Int(2)), static_cast<int>(a.Int(3)));
          }});
-  r.Add({"cell-point",
-         {Cell("C"), Cell("R")},
-         "print the screen pixel at the centre of a cell (for drivers of a real screen)",
-         [](ScriptContext& c, const ScriptArgs& a) {
-           std::string error;
-           const Grid* grid = FindGrid(c, error);
-           if (grid == nullptr) return error;
-           const Tile* tile = grid->TileAt(static_cast<int>(a.Int(0)), static_cast<int>(a.Int(1)));
-           if (tile == nullptr) return std::string("cell outside the board");
-           const platform::Vec2 p = CellCentre(c, *tile);
-           *c.out << p.x << " " << p.y << "\n" << std::flush;
-           return std::string();
-         }});
   r.Add({"dump-board", {}, "print the board as one JSON object", DumpBoard});
   r.Add({"option",
          {{"KEY", ArgKind::Word, {}, std::nullopt}, {"VALUE", ArgKind::Int, {}, std::nullopt}},

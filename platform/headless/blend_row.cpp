@@ -1,6 +1,6 @@
 #include "platform/headless/blend_row.h"
 
-#include <cstring>
+#include <bit>
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
@@ -30,11 +30,7 @@ void BlendRowPlain(Color32* target, const std::uint32_t* source, std::size_t cou
   for (std::size_t i = 0; i < count; ++i) {
     const std::uint32_t s = source[i];
     if (s == 0) continue;
-    // memcpy rather than std::bit_cast, which the browser build's standard library lacks.
-    std::uint32_t d;
-    std::memcpy(&d, &target[i], sizeof d);
-    d = Over(d, s);
-    std::memcpy(&target[i], &d, sizeof d);
+    target[i] = std::bit_cast<Color32>(Over(std::bit_cast<std::uint32_t>(target[i]), s));
   }
 }
 

@@ -6,7 +6,6 @@
 #include <bit>
 #include <cmath>
 #include <cstdint>
-#include <cstring>
 #include <utility>
 #include <vector>
 
@@ -27,16 +26,12 @@ static_assert(sizeof(Color32) == 4);
 constexpr std::uint32_t kLanes = 0x00FF00FFu;
 constexpr std::uint32_t kRounding = 0x00800080u;
 
-// memcpy rather than std::bit_cast, which the browser build's standard library lacks; both
-// compile to a plain load or store.
 inline std::uint32_t Load(const Color32& c) {
-  std::uint32_t v;
-  std::memcpy(&v, &c, sizeof v);
-  return v;
+  return std::bit_cast<std::uint32_t>(c);
 }
 
 inline void Store(Color32& c, std::uint32_t v) {
-  std::memcpy(&c, &v, sizeof v);
+  c = std::bit_cast<Color32>(v);
 }
 
 inline std::uint32_t Pack(std::uint32_t r, std::uint32_t g, std::uint32_t b, std::uint32_t a) {

@@ -9,6 +9,7 @@
 #include <memory>
 
 #include "platform/engine.h"
+#include "platform/frame_step.h"
 #include "platform/web/web_audio.h"
 #include "platform/web/web_input.h"
 #include "platform/web/webgl_renderer.h"
@@ -19,7 +20,7 @@ namespace {
 
 constexpr const char* kCanvas = "#canvas";
 
-struct Browser {
+struct Browser : FrameOutput {
   Engine* engine = nullptr;
   std::unique_ptr<WebGlRenderer> renderer;
   WebInput input;
@@ -27,9 +28,12 @@ struct Browser {
   int width = 0;
   int height = 0;
   double lastFrame = 0.0;
-  std::uint64_t sceneKey = 0;
-  std::string sceneName;
   bool suspended = false;
+
+  void PlaySounds(const SoundQueue& sounds) override { audio.Play(sounds); }
+  void Draw(const RenderList& frame, std::uint64_t sceneKey) override {
+    renderer->Draw(frame, sceneKey, width, height);
+  }
 };
 
 Browser* gBrowser = nullptr;
@@ -140,17 +144,10 @@ void Frame(void*) {
 
   FitCanvas(b);
   Engine& engine = *b.engine;
-  engine.RunFrame(b.input.NextFrame(dt));
-  if (engine.ActiveSceneName() != b.sceneName) {
-    b.sceneName = engine.ActiveSceneName();
-    ++b.sceneKey;
-  }
-  b.renderer->Draw(engine.Frame(), b.sceneKey, b.width, b.height);
-  b.audio.Play(engine.Sounds());
-  engine.Sounds().Clear();
+  const bool running = platform::Frame(engine, b.input.NextFrame(dt), b);
   if (engine.FrameCount() % 600 == 0) b.audio.ReleaseUnused();
 
-  if (engine.QuitRequested()) {
+  if (!running) {
     engine.NotifyQuitOrSuspend();
     emscripten_cancel_main_loop();
     nonogram_page_quit();
@@ -181,7 +178,6 @@ bool RunInBrowser(Engine& engine, text::FontLibrary* fonts) {
   browser.engine = &engine;
   browser.renderer = std::make_unique<WebGlRenderer>(fonts);
   if (!browser.renderer->Ready()) return false;
-  browser.sceneName = engine.ActiveSceneName();
 
   emscripten_set_touchstart_callback(kCanvas, nullptr, EM_FALSE, OnTouch);
   emscripten_set_touchmove_callback(kCanvas, nullptr, EM_FALSE, OnTouch);

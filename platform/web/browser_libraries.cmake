@@ -34,3 +34,7 @@ function(nonogram_web_link_options target)
     --preload-file "${NONOGRAM_WEB_DATA}@/data")
   set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS "${NONOGRAM_WEB_DATA}/.stamp")
 endfunction()
+
+# What Emscripten's libc++ lacks of C++20 (see the header).
+target_compile_options(nonogram_warnings INTERFACE
+  "SHELL:-include ${CMAKE_SOURCE_DIR}/platform/web/libcxx_gaps.h")

@@ -94,26 +94,25 @@ async function toCss(page, screen) {
 }
 
 export async function cellPoint(page, c, r) {
-  return toCss(page, (await script(page, `cell-point ${c} ${r}`)).trim().split(' ').map(Number));
+  return toCss(page, JSON.parse(await script(page, `cell-pos ${c} ${r}`)));
 }
 
 // Every cell's CSS point, [column][row], from one call.
 export async function cellPoints(page, width, height) {
   const lines = [];
-  for (let c = 0; c < width; ++c) for (let r = 0; r < height; ++r) lines.push(`cell-point ${c} ${r}`);
+  for (let c = 0; c < width; ++c) for (let r = 0; r < height; ++r) lines.push(`cell-pos ${c} ${r}`);
   const out = (await script(page, lines.join('\n'))).trim().split('\n');
   const points = [];
   for (let c = 0; c < width; ++c) {
     points.push([]);
-    for (let r = 0; r < height; ++r) {
-      points[c].push(await toCss(page, out[c * height + r].split(' ').map(Number)));
-    }
+    for (let r = 0; r < height; ++r) points[c].push(await toCss(page, JSON.parse(out[c * height + r])));
   }
   return points;
 }
 
+// The centre of a named object's collider.
 export async function objectPoint(page, name) {
-  return toCss(page, (await script(page, `object-point ${name}`)).trim().split(' ').map(Number));
+  return toCss(page, JSON.parse(await script(page, `dump-object ${name}`)).screen);
 }
 
 // Real touch events, as a finger makes them.
