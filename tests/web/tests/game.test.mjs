@@ -106,7 +106,7 @@ describe('drawing', () => {
     const dir = mkdtempSync(path.join(os.tmpdir(), 'nonogram-web-'));
     const reference = path.join(dir, 'headless.png');
     execFileSync(native, ['--headless', '--script', '-', '--prefs', path.join(dir, 'prefs.sqlite3')], {
-      input: `screen 1080 1920\nlevel ${LEVEL}\nframes 12\nshot ${reference}\n`,
+      input: `screen 1080 1920\nlevel ${LEVEL}\nframes 12\nshot ${reference}\n`, stdio: ['pipe', 'pipe', 'pipe'],
     });
     const context = await browser.newContext({ viewport: { width: 360, height: 640 }, deviceScaleFactor: 3, isMobile: true, hasTouch: true });
     const page = await openGame(context, site.url, `?level=${LEVEL}&prefs=memory`);
