@@ -4,6 +4,7 @@
 #   scripts/web.sh build        build/web/: a static folder to put on any web server
 #   scripts/web.sh serve [PORT] build, then serve it on http://127.0.0.1:PORT/ (default 8000)
 #   scripts/web.sh test         build, then run the browser tests (tests/web) in headless Chromium
+#   scripts/web.sh bench        build, then print the download size, start and frame times
 #
 # Reaching it from a phone: `NONOGRAM_WEB_HOST=0.0.0.0 scripts/web.sh serve` listens on every
 # interface; open http://<this machine's LAN address>:8000/ on the phone (same network). The
@@ -88,8 +89,13 @@ case "${1:-build}" in
     [ -d tests/web/node_modules/playwright-core ] || ./scripts/install-deps.sh
     (cd tests/web && NONOGRAM_NATIVE="$ROOT/build/plain/app/nonogram" npm test --silent)
     ;;
+  bench)
+    build
+    [ -d tests/web/node_modules/playwright-core ] || ./scripts/install-deps.sh
+    (cd tests/web && node bench/figures.mjs)
+    ;;
   *)
-    echo "usage: scripts/web.sh build | serve [PORT] | test" >&2
+    echo "usage: scripts/web.sh build | serve [PORT] | test | bench" >&2
     exit 2
     ;;
 esac

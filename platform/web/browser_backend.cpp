@@ -4,6 +4,7 @@
 #include <emscripten/html5.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstring>
 #include <memory>
@@ -29,6 +30,9 @@ struct Browser : FrameOutput {
   int height = 0;
   double lastFrame = 0.0;
   bool suspended = false;
+  // How long the last frames' Frame() took, milliseconds, for the page's diagnostics.
+  std::array<double, 1024> frameMillis{};
+  std::uint64_t framesTimed = 0;
 
   void PlaySounds(const SoundQueue& sounds) override { audio.Play(sounds); }
   void Draw(const RenderList& frame, std::uint64_t sceneKey) override {
@@ -144,7 +148,9 @@ void Frame(void*) {
 
   FitCanvas(b);
   Engine& engine = *b.engine;
+  const double started = emscripten_get_now();
   const bool running = platform::Frame(engine, b.input.NextFrame(dt), b);
+  b.frameMillis[b.framesTimed++ % b.frameMillis.size()] = emscripten_get_now() - started;
   if (engine.FrameCount() % 600 == 0) b.audio.ReleaseUnused();
 
   if (!running) {
@@ -214,6 +220,18 @@ EMSCRIPTEN_KEEPALIVE void nonogram_suspend() {
   b->suspended = true;
   b->input.ReleaseAll();
   b->engine->NotifyQuitOrSuspend();
+}
+
+// How long Frame() took `back` frames ago (0: the last one), in milliseconds; -1 when that
+// frame is not kept.
+EMSCRIPTEN_KEEPALIVE double nonogram_frame_millis(int back) {
+  platform::web::Browser* b = platform::web::gBrowser;
+  if (b == nullptr || back < 0 || static_cast<std::uint64_t>(back) >= b->framesTimed ||
+      static_cast<std::size_t>(back) >= b->frameMillis.size()) {
+    return -1.0;
+  }
+  return b->frameMillis[(b->framesTimed - 1 - static_cast<std::uint64_t>(back)) %
+                        b->frameMillis.size()];
 }
 
 EMSCRIPTEN_KEEPALIVE void nonogram_resume() {

@@ -29,7 +29,7 @@ function(nonogram_web_link_options target)
     -sALLOW_MEMORY_GROWTH=1
     -sENVIRONMENT=web
     -sEXIT_RUNTIME=0
-    -sEXPORTED_FUNCTIONS=_main,_nonogram_script,_nonogram_back,_nonogram_suspend,_nonogram_resume
+    -sEXPORTED_FUNCTIONS=_main,_nonogram_script,_nonogram_back,_nonogram_suspend,_nonogram_resume,_nonogram_frame_millis
     -sEXPORTED_RUNTIME_METHODS=ccall,UTF8ToString,allocateUTF8
     --preload-file "${NONOGRAM_WEB_DATA}@/data")
   set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS "${NONOGRAM_WEB_DATA}/.stamp")

@@ -89,6 +89,8 @@
     nonogramStarted: (ok) => {
       window.nonogramReady = ok;
       loading.classList.add('done');
+      // Milliseconds from the start of the navigation to the first frame on the screen.
+      requestAnimationFrame(() => { window.nonogramFirstFrame = performance.now(); });
       if (!ok) {
         loading.classList.remove('done');
         status.textContent = 'This browser cannot run the game (WebGL is missing).';
@@ -102,6 +104,16 @@
       status.textContent = 'Tap to play again';
       loading.addEventListener('click', () => location.reload(), { once: true });
     },
+  };
+
+  // Frame() durations of the last `count` frames, milliseconds, oldest first.
+  window.nonogramFrameTimes = (count) => {
+    const times = [];
+    for (let back = count - 1; back >= 0; --back) {
+      const ms = Module._nonogram_frame_millis(back);
+      if (ms >= 0) times.push(ms);
+    }
+    return times;
   };
 
   // Runs automation lines against the running game and returns what they printed.
