@@ -134,7 +134,7 @@ int RunApplication(const Options& options, std::istream& in, std::ostream& out, 
     err << "nonogram: " << levelError << "\n";
     return 2;
   }
-  platform::LoadResult started = engine.StartScene(first);
+  platform::LoadResult started = engine.StartScene(first, /*logErrors=*/false);
   if (!started) {
     err << "nonogram: " << started.error << "\n";
     return 1;

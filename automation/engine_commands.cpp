@@ -67,7 +67,7 @@ std::string Orientation(ScriptContext& c, const ScriptArgs& a) {
 }
 
 std::string Scene(ScriptContext& c, const ScriptArgs& a) {
-  platform::LoadResult result = c.engine->StartScene(a.Word(0));
+  platform::LoadResult result = c.engine->StartScene(a.Word(0), /*logErrors=*/false);
   if (!result) return result.error;
   return {};
 }

@@ -114,7 +114,7 @@ std::string DumpBoard(ScriptContext& c, const ScriptArgs&) {
 std::string Level(ScriptContext& c, const ScriptArgs& a) {
   std::string error;
   if (!OpenLevelById(a.Word(0), &error)) return error;
-  platform::LoadResult result = c.engine->StartScene(kBoardScene);
+  platform::LoadResult result = c.engine->StartScene(kBoardScene, /*logErrors=*/false);
   if (!result) return result.error;
   return {};
 }

@@ -36,33 +36,19 @@ Engine::~Engine() {
 
 // ---------------------------------------------------------------- scenes
 
-LoadResult Engine::StartScene(std::string_view name) {
-  LoadResult result;
-  if (!IsSafeResourcePath(name)) {
-    result.error = "cannot load scene \"" + std::string(name) + "\": not a scene name";
-    log_->Write(result.error);
-    return result;
-  }
+LoadResult Engine::StartScene(std::string_view name, bool logErrors) {
+  if (!IsSafeResourcePath(name)) return FailedLoad(name, "not a scene name", logErrors);
   std::string path = resources_.ScenePath(name);
   std::string why;
   const std::optional<std::string> text = ReadTextFile(path, &why);
-  if (!text) {
-    result.error = "cannot load scene \"" + std::string(name) + "\": " + why +
-                   "; keeping scene \"" + sceneName_ + "\"";
-    log_->Write(result.error);
-    return result;
-  }
+  if (!text) return FailedLoad(name, why, logErrors);
   SceneParseResult parsed = ParseScene(*text, path);
-  if (!parsed.scene) {
-    result.error = "cannot load scene \"" + std::string(name) + "\": " + parsed.error;
-    log_->Write(result.error);
-    return result;
-  }
-  return StartScene(*parsed.scene, name, path);
+  if (!parsed.scene) return FailedLoad(name, parsed.error, logErrors);
+  return StartScene(*parsed.scene, name, path, logErrors);
 }
 
 LoadResult Engine::StartScene(const SceneDescription& scene, std::string_view name,
-                              std::string_view label) {
+                              std::string_view label, bool logErrors) {
   LoadResult result;
   // Tearing the scene down under a running behaviour would leave it without an object.
   if (inFrame_ || building_ > 0) {
@@ -72,14 +58,12 @@ LoadResult Engine::StartScene(const SceneDescription& scene, std::string_view na
     return result;
   }
   for (const auto& object : scene.objects) {
-    if (!Validate(object, label, "", 0, &result.error)) {
-      result.error = "cannot load scene \"" + std::string(name) + "\": " + result.error;
-      log_->Write(result.error);
-      return result;
-    }
+    std::string error;
+    if (!Validate(object, label, "", 0, &error)) return FailedLoad(name, error, logErrors);
   }
   EndScene();
   sceneName_.assign(name);
+  failedScene_.clear();
   ++sceneGeneration_;
   Camera fresh;
   fresh.SetScreenSize(camera_.PixelWidth(), camera_.PixelHeight());
@@ -88,6 +72,19 @@ LoadResult Engine::StartScene(const SceneDescription& scene, std::string_view na
   if (scene.camera.position) camera_.SetPosition(*scene.camera.position);
   if (scene.camera.clearColor) camera_.SetClearColor(*scene.camera.clearColor);
   return BuildScene(scene, label);
+}
+
+LoadResult Engine::FailedLoad(std::string_view name, std::string_view why, bool logErrors) {
+  LoadResult result;
+  failedScene_.assign(name);
+  result.error = "cannot load scene \"" + std::string(name) + "\": " + std::string(why);
+  if (!sceneName_.empty()) result.error += "; keeping scene \"" + sceneName_ + "\"";
+  // A screen that asks again every frame (after a win, say) would otherwise fill the log;
+  // the files do not change during a run, so the first message says it all.
+  if (logErrors && loggedLoadFailures_.insert(std::string(name)).second) {
+    log_->Write(result.error);
+  }
+  return result;
 }
 
 LoadResult Engine::BuildScene(const SceneDescription& scene, std::string_view) {

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -70,17 +71,22 @@ class Engine {
 
   // --- scenes
   // Loads a scene at once (start-up, tests): builds it from <root>/scenes/<name>.json, runs
-  // Awake and Start. On failure the current scene stays and the error is logged and returned.
-  // Called during a frame (or from an Awake while a scene builds) it acts as LoadScene, since
-  // the running behaviour's scene cannot end under it.
-  LoadResult StartScene(std::string_view name);
+  // Awake and Start. On failure the current scene stays and the error is returned and, with
+  // `logErrors`, logged: once per scene name for the whole run. Callers that report the error
+  // themselves (the command line, scripts) pass false. Called during a frame (or from an Awake
+  // while a scene builds) it acts as LoadScene, since the running behaviour's scene cannot end
+  // under it.
+  LoadResult StartScene(std::string_view name, bool logErrors = true);
   // The same from a description already in memory; `label` names it in errors.
   LoadResult StartScene(const SceneDescription& scene, std::string_view name,
-                        std::string_view label = "scene");
+                        std::string_view label = "scene", bool logErrors = true);
   // Requests a scene; it is loaded after the current frame (the last request wins). Called
   // outside a frame, it is loaded at the end of the next RunFrame.
   void LoadScene(std::string_view name);
   const std::string& ActiveSceneName() const { return sceneName_; }
+  // The scene the last failed load asked for (logged or not), until a scene loads; empty when
+  // none failed since.
+  const std::string& FailedSceneName() const { return failedScene_; }
   bool SceneLoadPending() const { return !pendingScene_.empty(); }
   // Asks the application to quit; the backend reads QuitRequested().
   void Quit() { quitRequested_ = true; }
@@ -137,6 +143,7 @@ class Engine {
 
  private:
   void EndScene();
+  LoadResult FailedLoad(std::string_view name, std::string_view why, bool logErrors);
   LoadResult BuildScene(const SceneDescription& scene, std::string_view label);
   bool Validate(const ObjectDescription& description, std::string_view label,
                 const std::string& parentPath, int depth, std::string* error);
@@ -160,6 +167,9 @@ class Engine {
 
   std::string sceneName_;
   std::string pendingScene_;
+  std::string failedScene_;
+  // Scene names whose failed load has been logged.
+  std::set<std::string, std::less<>> loggedLoadFailures_;
   bool quitRequested_ = false;
 
   std::vector<std::unique_ptr<SceneObject>> objects_;

@@ -35,9 +35,8 @@ struct Place {
   std::size_t line = 0;
   std::string id;
 
-  std::string Describe() const {
-    return "\"" + id + "\" (" + file + ":" + std::to_string(line) + ")";
-  }
+  std::string Where() const { return file + ":" + std::to_string(line); }
+  std::string Describe() const { return "\"" + id + "\" (" + Where() + ")"; }
 };
 
 class Checker {
@@ -95,7 +94,7 @@ class Checker {
     }
     if (auto [it, fresh] = ids_.emplace(id, here); !fresh) {
       Add(Severity::Error, pack.path, loaded.line,
-          "identifier \"" + id + "\" is already used by " + it->second.Describe());
+          "identifier \"" + id + "\" is already used at " + it->second.Where());
     }
 
     const int size = level.Size;

@@ -3,6 +3,7 @@
 // the board's parts.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
 #include <filesystem>
 #include <nlohmann/json.hpp>
 #include <sstream>
@@ -21,7 +22,9 @@ struct ScriptRun {
 };
 
 ScriptRun RunScript(const std::string& name, const std::string& script) {
-  const fs::path dir = fs::path(testing::TempDir()) / ("inspection_" + name);
+  // Other builds on the machine may run the same test at the same time.
+  const fs::path dir =
+      fs::path(testing::TempDir()) / ("inspection_" + name + "_" + std::to_string(getpid()));
   fs::remove_all(dir);
   fs::create_directories(dir);
   app::Options options;

@@ -172,14 +172,36 @@ TEST_F(AppEndToEnd, UnusableCommandLinesExplainThemselves) {
       {"--headless --script", 2, "--script needs a value"},
       {"--headless --script /nonexistent/run.txt", 2, "cannot read script '/nonexistent/run.txt'"},
       {"--headless --script /tmp", 2, "cannot read script '/tmp': is a folder, not a file"},
-      {"--headless --scene Nowhere", 1, "Nowhere"},
+      {"--headless --scene Nowhere", 1, "cannot load scene \"Nowhere\""},
+      {"--headless --scene=Nowhere", 1, "cannot load scene \"Nowhere\""},
       {"--headless --data /nonexistent-data-root", 1, "not found"},
+      {"--headless --level", 2, "--level needs a value"},
+      {"--headless --level=", 2, "--level needs a value"},
+      {"--headless --level no-such-level", 2, "--level: no level with the ID no-such-level"},
+      {"--headless --option", 2, "--option needs KEY=VALUE"},
+      {"--headless --option Foo=1", 2, "--option: 'Foo' is not a setting"},
+      {"--headless --option LockX=abc", 2, "--option LockX needs a whole number, not 'abc'"},
+      {"--headless --option=LockX", 2, "--option needs KEY=VALUE, not 'LockX'"},
+      {"--headless=1", 2, "--headless takes no value"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.args);
     const RunResult r = Run("--prefs " + Quote(prefs_) + " " + c.args);
     EXPECT_EQ(r.exitCode, c.exitCode);
-    EXPECT_NE(r.err.find(c.message), std::string::npos) << r.err;
+    // Said once, and nothing about a scene kept when none had started.
+    const std::size_t first = r.err.find(c.message);
+    EXPECT_NE(first, std::string::npos) << r.err;
+    EXPECT_EQ(r.err.find(c.message, first + 1), std::string::npos) << r.err;
+    EXPECT_EQ(r.err.find("keeping scene"), std::string::npos) << r.err;
+  }
+}
+
+TEST_F(AppEndToEnd, HelpListsEveryOption) {
+  const RunResult r = Run("--help");
+  EXPECT_EQ(r.exitCode, 0);
+  for (const char* option : {"--headless", "--script", "--data", "--levels", "--prefs", "--seed",
+                             "--scene", "--level ID", "--option KEY=VALUE", "--key=value"}) {
+    EXPECT_NE(r.out.find(option), std::string::npos) << option;
   }
 }
 

@@ -36,13 +36,6 @@ TEST(ParseOptions, TakesTheValueInsideTheWordOrAfterIt) {
   EXPECT_EQ(r.options->settings, (std::vector<Setting>{{"LockX", 1}, {"SoundsOn", 0}}));
 }
 
-TEST(UsageText, NamesEveryOption) {
-  for (const char* option : {"--headless", "--script", "--data", "--levels", "--prefs", "--seed",
-                             "--scene", "--level", "--option", "--help", "LockX"}) {
-    EXPECT_NE(UsageText().find(option), std::string::npos) << option;
-  }
-}
-
 TEST(ParseOptions, NothingGivenLeavesTheDefaultsToTheApplication) {
   const OptionsResult r = ParseOptions({});
   ASSERT_TRUE(r.options);

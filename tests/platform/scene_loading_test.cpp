@@ -177,6 +177,28 @@ TEST_P(BadSceneTest, IsRefusedWithAnErrorNamingFileAndObjectAndKeepsTheCurrentSc
   EXPECT_EQ(engine.ActiveSceneName(), "Good");
 }
 
+TEST_F(SceneLoadingTest, AFailedLoadIsLoggedOncePerSceneNameHoweverOftenItIsAsked) {
+  ASSERT_TRUE(engine.StartScene("Good"));
+  log.Clear();
+  for (int frame = 0; frame < 5; ++frame) {
+    engine.LoadScene("Missing");
+    engine.RunFrame({});
+  }
+  engine.LoadScene("AlsoMissing");
+  engine.RunFrame({});
+  EXPECT_EQ(engine.ActiveSceneName(), "Good");
+  ASSERT_EQ(log.Messages().size(), 2u);
+  EXPECT_NE(log.Messages()[0].find("\"Missing\""), std::string::npos);
+  EXPECT_NE(log.Messages()[0].find("keeping scene \"Good\""), std::string::npos);
+  EXPECT_NE(log.Messages()[1].find("\"AlsoMissing\""), std::string::npos);
+  EXPECT_EQ(engine.FailedSceneName(), "AlsoMissing");
+  // A caller that reports the error itself still gets it, and nothing is logged.
+  const LoadResult quiet = engine.StartScene("Quiet", /*logErrors=*/false);
+  EXPECT_FALSE(quiet.ok);
+  EXPECT_NE(quiet.error.find("cannot load scene \"Quiet\""), std::string::npos);
+  EXPECT_EQ(log.Messages().size(), 2u);
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Files, BadSceneTest,
     ::testing::Values(

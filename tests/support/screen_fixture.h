@@ -126,6 +126,8 @@ class ScreenFixture : public testing::Test {
     return AskedFor(scene);
   }
   bool AskedFor(const std::string& scene) const {
+    // A failed load is logged once per name, so the engine says what the last one was.
+    if (engine->FailedSceneName() == scene) return true;
     for (const std::string& m : log.Messages()) {
       if (m.find("cannot load scene \"" + scene + "\"") != std::string::npos) return true;
     }

@@ -62,8 +62,8 @@ INSTANTIATE_TEST_SUITE_P(
                   {{"levels", Line("a", 0)}, {"levelpack9", Line("a", 1)}},
                   {},
                   kExitFailed,
-                  "levels.txt:1: error: identifier \"a\" is already used by \"a\" "
-                  "(" /* path of levelpack9 follows */},
+                  "levels.txt:1: error: identifier \"a\" is already used at "
+                  "" /* the path of levelpack9 and its line follow */},
         CheckCase{"IdIsAPreferenceKey",
                   {{"levels", Line("TileColor", 0)}},
                   {},
