@@ -197,6 +197,16 @@ TEST_F(TutorialScene, OneRunOfFiveDoesNotCompleteTwoTwo) {
   EXPECT_TRUE(Screen().Win);
 }
 
+TEST_F(TutorialScene, JudgesWholeLinesOnlyWhateverPerTagSays) {
+  // A closed run of two at the start would mark the first 2 by single numbers.
+  OpenStep(2);
+  Drag(0, 0, 1, 0);
+  TapObject("ButtonX");
+  Tap(2, 0);
+  EXPECT_EQ(Screen().TileAt(2, 0)->State, TileState::Crossed);
+  EXPECT_TRUE(NoneCompleted(Screen().Lines.RowMeta[0]));
+}
+
 TEST_F(TutorialScene, UndoTakesBackAWholeDragInOneStep) {
   OpenStep(3);
   Tap(0, 0);
