@@ -44,10 +44,10 @@ T* BehaviourOf(SceneObject* o) {
 void TutorialScreen::Awake() {
   platform::Engine& engine = Engine();
 
-  // 1.
+  // The board goes to the step's place before anything is built.
   CenterGrid();
 
-  // 2.
+  // Both lines start invisible and fade in from the first frames.
   TutorialText1 = engine.Find("TutorialText1");
   TutorialText2 = engine.Find("TutorialText2");
   TutorialText1Border = TutorialText1 != nullptr ? TutorialText1->FindChild("Border") : nullptr;
@@ -56,7 +56,7 @@ void TutorialScreen::Awake() {
     SetTextColor(o, kClear);
   BuildLayout();
 
-  // 3.
+  // Sounds, the tutorial's look, the scene objects and the stored colours.
   CollectSounds();
   ApplyStyle(kTutorialBoardStyle);
   BGScene = engine.Find("BGScene");
@@ -70,14 +70,14 @@ void TutorialScreen::Awake() {
   ButtonXObject = engine.Find("ButtonX");
   BindToolButtons();
 
-  // 4.
+  // Number pictures and the board's colours.
   LoadNumberSprites();
   RefreshColors();
 
-  // 5.
+  // The step: size, solution and texts.
   LoadLevel();
 
-  // 6.
+  // The board itself, the win message and the buttons' table.
   CalculateGridProperties();
   BuildParts();
   Init();

@@ -121,6 +121,7 @@ class TutorialScreen : public board::PuzzleBoard, public board::TutorialUndoTarg
   ui::OutlinedLabel winLabel_;
   ui::OrientationTable layout_;
   bool winShown_ = false;
+  bool leaving_ = false;
   bool built_ = false;
 };
 

@@ -37,7 +37,7 @@ void TutorialScreen::Update() {
   if (!built_) return;
   platform::Engine& engine = Engine();
   const platform::InputSnapshot& in = engine.Input();
-  // 1. - 6.
+  // The view, the lines, the back button's corner, the thumbnail and the clue highlight.
   if (View != nullptr) View->Set(false);
   layout_.Apply(engine.GetDevice().Orientation());
   Texts.Advance(engine.DeltaTime());
@@ -46,7 +46,7 @@ void TutorialScreen::Update() {
   UpdateThumbnail();
   FadeHighlight();
   SetBackPressed(false);
-  // 7.
+  // A stroke, or a press on a button.
   if (!Win) {
     if (in.pointerDown)
       PressStep();
@@ -55,12 +55,12 @@ void TutorialScreen::Update() {
     else if (in.pointerUp)
       ReleaseStep();
   }
-  // 8.
+  // The win message, then the next step.
   if (Win) {
     WinFrame();
     return;
   }
-  // 9.
+  // Keys, while the board is not solved.
   if (in.KeyDown(platform::Key::Escape)) {
     engine.LoadScene("DifficultySelect");
   } else if (in.CtrlHeld() && in.KeyDown(platform::Key::Z)) {
@@ -98,7 +98,9 @@ void TutorialScreen::WinFrame() {
   const float s = winLabel_.Scale();
   winLabel_.SetScale(s + (kWinMessageScale - s) * kWinMessageGrowth);
   WinMessageTimer -= Engine().DeltaTime();
-  if (WinMessageTimer > 0.0f) return;
+  // The next scene is asked for once; the load takes effect after this frame.
+  if (WinMessageTimer > 0.0f || leaving_) return;
+  leaving_ = true;
   if (ApplicationModel::CurrentTutorialLevel >= kTutorialStepCount - 1) {
     if (platform::PreferenceStore* prefs = platform::GetServices().prefs) {
       prefs->SetInt("TutorialDone", 1);
