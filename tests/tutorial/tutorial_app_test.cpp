@@ -6,15 +6,14 @@
 #include <string>
 
 #include "app/application.h"
+#include "tests/support/app_golden.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
 std::string RunScript(const std::string& script) {
-  const fs::path dir = fs::path(testing::TempDir()) / "tutorial_app";
-  fs::remove_all(dir);
-  fs::create_directories(dir);
+  const fs::path dir = golden::FreshCaseDir("tutorial_app");
   app::Options options;
   options.headless = true;
   options.script = "-";

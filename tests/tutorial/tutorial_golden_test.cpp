@@ -3,21 +3,12 @@
 // look at the new pictures before committing them.
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <ostream>
-#include <sstream>
 #include <string>
 
-#include "app/application.h"
-#include "tests/support/golden.h"
+#include "tests/support/app_golden.h"
 
 namespace {
-
-namespace fs = std::filesystem;
-
-// Font rasterising and rounding may move a few edge pixels between library versions.
-constexpr int kChannelTolerance = 24;
-constexpr double kMaxDifferingShare = 0.002;
 
 struct GoldenCase {
   std::string name;
@@ -33,27 +24,17 @@ class TutorialGolden : public testing::TestWithParam<GoldenCase> {};
 
 TEST_P(TutorialGolden, MatchesTheCommittedPicture) {
   const GoldenCase& c = GetParam();
-  const fs::path dir = fs::path(testing::TempDir()) / ("tutorial_golden_" + c.name);
-  fs::remove_all(dir);
-  fs::create_directories(dir);
-  const fs::path actualPath = dir / (c.name + ".png");
-  const fs::path goldenPath = fs::path(NONOGRAM_TUTORIAL_GOLDEN_DIR) / (c.name + ".png");
-
   app::Options options;
-  options.headless = true;
-  options.script = "-";
   options.dataDir = NONOGRAM_DATA_DIR;
-  options.prefsPath = (dir / "prefs.sqlite3").string();
   // Both lines are in after about two and a half seconds.
-  std::istringstream in(std::string(c.landscape ? "screen 1920 1080\norientation landscape-left\n"
-                                                : "screen 1080 1920\n") +
-                        "option SoundsOn 0\ntutorial-step " + std::to_string(c.step) +
-                        "\nframes 160\nshot " + actualPath.string() + "\n");
-  std::ostringstream out, err;
-  ASSERT_EQ(app::RunApplication(options, in, out, err), 0) << err.str();
-
-  EXPECT_TRUE(golden::MatchesGolden(actualPath, goldenPath, kChannelTolerance, kMaxDifferingShare));
-  if (golden::Updating()) GTEST_SKIP() << "golden written: " << goldenPath;
+  const std::string script =
+      std::string(c.landscape ? "screen 1920 1080\norientation landscape-left\n"
+                              : "screen 1080 1920\n") +
+      "option SoundsOn 0\ntutorial-step " + std::to_string(c.step) + "\nframes 160";
+  EXPECT_TRUE(golden::GameShotMatches(options, script,
+                                      golden::FreshCaseDir("tutorial_golden_" + c.name), c.name,
+                                      NONOGRAM_TUTORIAL_GOLDEN_DIR));
+  if (golden::Updating()) GTEST_SKIP() << "golden written: " << c.name;
 }
 
 INSTANTIATE_TEST_SUITE_P(Tutorial, TutorialGolden,
