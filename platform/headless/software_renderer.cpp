@@ -42,6 +42,8 @@ void SoftwareRenderer::Render(const RenderList& list, Picture& target) {
     target = Picture(camera.PixelWidth(), camera.PixelHeight());
   }
   draws_.clear();
+  // Between frames nothing holds a glyph: the one safe moment to bound the glyph cache.
+  if (fonts_ != nullptr) fonts_->TrimCache();
   for (const RenderCommand& command : list.commands) {
     if (command.kind == RenderCommand::Kind::Quad) {
       if (command.index < list.quads.size()) AddQuad(camera, list.quads[command.index]);

@@ -126,6 +126,8 @@ GpuRenderer::GpuRenderer(SDL_Renderer* renderer, text::FontLibrary* fonts)
 
 void GpuRenderer::Draw(const RenderList& list, std::uint64_t sceneKey) {
   textures_.BeginFrame(sceneKey);
+  // Between frames nothing holds a glyph: the one safe moment to bound the glyph cache.
+  texts_.BeginFrame();
   int w = 0;
   int h = 0;
   SDL_GetRendererOutputSize(renderer_, &w, &h);

@@ -19,6 +19,10 @@ text::Align LayoutAlign(TextAlignment alignment) {
 
 }  // namespace
 
+void TextPlacer::BeginFrame() {
+  if (fonts_ != nullptr) fonts_->TrimCache();
+}
+
 const std::vector<PlacedGlyph>& TextPlacer::Place(const Camera& camera, const RenderText& run) {
   placed_.clear();
   if (fonts_ == nullptr || run.text.empty() || !(run.color.a > 0.0f)) return placed_;

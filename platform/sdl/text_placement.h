@@ -32,6 +32,8 @@ class TextPlacer {
  public:
   // `fonts` may be null: no text is placed then.
   explicit TextPlacer(text::FontLibrary* fonts) : fonts_(fonts) {}
+  // Call before the frame's first Place(): bounds the glyph cache while nothing holds a glyph.
+  void BeginFrame();
 
   // The glyphs of `run`, valid until the next call; empty when the run draws nothing.
   const std::vector<PlacedGlyph>& Place(const Camera& camera, const RenderText& run);

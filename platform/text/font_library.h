@@ -26,8 +26,8 @@ struct Glyph {
 // looking it up allocates nothing, so a steady frame of already seen texts is free of heap
 // work. Every distinct pixel size rasterises glyphs of its own and keeps them as long as the
 // library, so text whose size animates should be laid out at a few fixed sizes and scaled when
-// drawn. Fonts are referred to by name; an empty name means the default font.
-// Not thread-safe: use from the main thread.
+// drawn; TrimCache() bounds what a long run keeps. Fonts are referred to by name; an empty name
+// means the default font. Not thread-safe: use from the main thread.
 class FontLibrary {
  public:
   explicit FontLibrary(int atlasPageSize = 512);
@@ -64,6 +64,13 @@ class FontLibrary {
   static float LineHeight(const SizedFont& font);
 
   const GlyphAtlas& Atlas() const { return atlas_; }
+
+  // Text at ever new sizes (a window resized again and again, hostile scene files) would grow
+  // the atlas without end. Past `maxAtlasBytes` every rasterised glyph is forgotten and
+  // rasterised again on demand. Call between frames only: glyphs, slots and SizedFont
+  // pointers handed out before are invalid afterwards. True when it trimmed.
+  static constexpr std::size_t kAtlasBudgetBytes = std::size_t{32} * 1024 * 1024;
+  bool TrimCache(std::size_t maxAtlasBytes = kAtlasBudgetBytes);
 
  private:
   struct Face;

@@ -19,7 +19,17 @@ Picture& GlyphAtlas::NewPage(int size) {
   pages_.push_back(std::make_unique<Picture>(size, size, FilterMode::Bilinear, WrapMode::Clamp));
   Picture& page = *pages_.back();
   page.Fill(kTransparentWhite);
+  bytes_ += static_cast<std::size_t>(size) * static_cast<std::size_t>(size) * 4;
   return page;
+}
+
+void GlyphAtlas::Clear() {
+  pages_.clear();
+  shelfPage_ = nullptr;
+  shelfY_ = 0;
+  shelfHeight_ = 0;
+  shelfX_ = 0;
+  bytes_ = 0;
 }
 
 GlyphAtlas::Slot GlyphAtlas::Add(int width, int rows, const std::uint8_t* coverage, int pitch) {

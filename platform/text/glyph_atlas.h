@@ -11,8 +11,8 @@ namespace platform::text {
 
 // Packs glyph bitmaps into square atlas Pictures, opening a new page when the current one is
 // full. Pages are never moved, resized or freed before the atlas, so a Picture pointer and
-// rectangle handed out once stay valid. Pages start as transparent white and use bilinear
-// filtering so scaled text stays smooth.
+// rectangle handed out once stay valid until Clear(). Pages start as transparent white and use
+// bilinear filtering so scaled text stays smooth.
 class GlyphAtlas {
  public:
   // `pageSize` is the width and height of each page; a glyph larger than that gets a page of
@@ -32,6 +32,10 @@ class GlyphAtlas {
   int PageCount() const { return static_cast<int>(pages_.size()); }
   const Picture& Page(int index) const { return *pages_[static_cast<std::size_t>(index)]; }
   int PageSize() const { return pageSize_; }
+  // Bytes held by all pages.
+  std::size_t Bytes() const { return bytes_; }
+  // Frees every page; slots handed out before are invalid afterwards.
+  void Clear();
 
  private:
   Picture& NewPage(int size);
@@ -44,6 +48,7 @@ class GlyphAtlas {
   int shelfY_ = 0;
   int shelfHeight_ = 0;
   int shelfX_ = 0;
+  std::size_t bytes_ = 0;
 };
 
 }  // namespace platform::text

@@ -2,11 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <vector>
 
+#include "platform/text/text_layout.h"
 #include "shipped_fonts.h"
 
 namespace {
@@ -134,6 +137,38 @@ TEST(FontLibrary, SizesAreClampedAndCachedSeparately) {
   EXPECT_EQ(fonts.Find(kBold, 0), fonts.Find(kBold, 1));
   EXPECT_EQ(fonts.Find(kBold, -5), fonts.Find(kBold, 1));
   EXPECT_EQ(fonts.Find(kBold, 100000), fonts.Find(kBold, platform::text::kMaxPixelSize));
+}
+
+}  // namespace
+
+namespace {
+
+// Text at ever new sizes (a window resized again and again) must not grow the glyph cache
+// without end: trimmed between frames, it stays within its budget and lays text out as before.
+TEST(FontLibrary, GlyphCacheStaysWithinItsBudgetWhenTrimmedBetweenFrames) {
+  FontLibrary fonts;
+  text_test::AddShippedFonts(fonts);
+  constexpr std::size_t kBudget = std::size_t{2} * 1024 * 1024;
+  std::vector<platform::text::GlyphQuad> first;
+  ASSERT_TRUE(platform::text::LayoutText(fonts, {kRegular, 40}, "Level 12", first));
+  std::size_t largest = 0;
+  for (int size = 8; size < 400; size += 3) {
+    std::vector<platform::text::GlyphQuad> quads;
+    ASSERT_TRUE(platform::text::LayoutText(fonts, {kRegular, size}, "Level 12", quads));
+    largest = std::max(largest, fonts.Atlas().Bytes());
+    fonts.TrimCache(kBudget);
+    EXPECT_LE(fonts.Atlas().Bytes(), kBudget);
+  }
+  // One frame's texts may take more before the trim; the trim is what bounds a long run.
+  EXPECT_GT(largest, 0u);
+  std::vector<platform::text::GlyphQuad> again;
+  ASSERT_TRUE(platform::text::LayoutText(fonts, {kRegular, 40}, "Level 12", again));
+  ASSERT_EQ(again.size(), first.size());
+  for (std::size_t i = 0; i < first.size(); ++i) {
+    EXPECT_EQ(again[i].x0, first[i].x0);
+    EXPECT_EQ(again[i].source.width, first[i].source.width);
+  }
+  EXPECT_FALSE(fonts.TrimCache(fonts.Atlas().Bytes()));
 }
 
 }  // namespace
