@@ -6,9 +6,12 @@
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
+#include <optional>
 #include <system_error>
 #include <unordered_map>
 #include <vector>
+
+#include "platform/file_reader.h"
 
 namespace platform::text {
 
@@ -22,6 +25,8 @@ struct FontLibrary::SizedFont {
 };
 
 struct FontLibrary::Face {
+  // The font file; FreeType reads from it for as long as the face lives.
+  std::string bytes;
   FT_Face face = nullptr;
   std::string path;
   bool hasKerning = false;
@@ -61,12 +66,22 @@ std::unique_ptr<FontLibrary::Face> FontLibrary::OpenFace(const std::string& path
     return nullptr;
   }
   auto face = std::make_unique<Face>();
-  const FT_Error rc = FT_New_Face(AsLibrary(library_), path.c_str(), 0, &face->face);
+  // Through the game's one file reader, so a packaged build can serve fonts as well.
+  std::string why;
+  std::optional<std::string> bytes = Files().Read(path, &why);
+  if (!bytes) {
+    SetError(error, "cannot load font " + path + ": " +
+                        (Files().KindOf(path) == FileReader::Kind::Missing ? "no such file" : why));
+    return nullptr;
+  }
+  face->bytes = std::move(*bytes);
+  const FT_Error rc =
+      FT_New_Memory_Face(AsLibrary(library_), reinterpret_cast<const FT_Byte*>(face->bytes.data()),
+                         static_cast<FT_Long>(face->bytes.size()), 0, &face->face);
   if (rc != 0) {
     face->face = nullptr;
-    SetError(error, "cannot load font " + path + ": " +
-                        (std::filesystem::exists(path) ? "not a font file" : "no such file") +
-                        " (FreeType error " + std::to_string(rc) + ")");
+    SetError(error, "cannot load font " + path + ": not a font file (FreeType error " +
+                        std::to_string(rc) + ")");
     return nullptr;
   }
   if (!FT_IS_SCALABLE(face->face)) {

@@ -154,13 +154,14 @@ int SceneIndex(const std::set<std::string, std::less<>>& scenes, std::string_vie
     }
     if (step % 200 == 0) CheckStoreOrFail(prefs, levels, "live store");
     if (done > kWarmUp && step % 97 == 0) {
-      // Two settling frames, then a steady frame on the same scene must not allocate.
+      // A second of settling (a tap's action waits for its click to end), then a steady
+      // frame on the same scene must not allocate.
       const std::string scene = engine.ActiveSceneName();
-      player.Idle(2);
+      player.Idle(60);
       const long long before = allocations.load();
       player.Idle(1);
       const long long made = allocations.load() - before;
-      done += 3;
+      done += 61;
       if (made > 0 && engine.ActiveSceneName() == scene) {
         std::fprintf(stderr, "soak: a steady frame of \"%s\" allocated %lld times\n", scene.c_str(),
                      made);
