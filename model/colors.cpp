@@ -65,4 +65,10 @@ platform::Color HSBColor::ToColor(const HSBColor& hsbColor) {
           hsbColor.a};
 }
 
+platform::Color WithBrightnessStep(const platform::Color& color, float delta) {
+  HSBColor hsb(color);
+  hsb.b += delta;
+  return hsb.ToColor();
+}
+
 }  // namespace model

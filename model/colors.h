@@ -21,6 +21,10 @@ struct ThemeFamily {
 // the colour picker previews it, so both always agree.
 ThemeFamily DeriveThemeFamily(const platform::Color& tile);
 
+// The colour with its brightness (HSB value) moved by `delta`, hue, saturation and alpha kept:
+// the background pictures draw the background colour raised by 0.1.
+platform::Color WithBrightnessStep(const platform::Color& color, float delta);
+
 // Hue (fraction of a full turn), saturation, brightness (value) and alpha; screens use it to
 // make a theme colour lighter or darker.
 struct HSBColor {

@@ -67,11 +67,7 @@ void AboutScreen::Start() {
     ui::OutlinedLabel label(heading);
     label.SetOrders(kHeadingOrder, kHeadingOrder - 1);
   }
-  if (BGScene != nullptr) {
-    model::HSBColor hsb(model::ApplicationModel::BackgroundColor);
-    hsb.b += 0.1f;
-    Tint(BGScene, hsb.ToColor());
-  }
+  Tint(BGScene, model::WithBrightnessStep(model::ApplicationModel::BackgroundColor, 0.1f));
   FitCamera();
 }
 

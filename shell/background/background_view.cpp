@@ -39,11 +39,6 @@ void Tint(platform::SpriteRenderer* sprite, const platform::Color& color) {
   if (sprite != nullptr) sprite->SetColor(color);
 }
 
-platform::Color WithBrightness(model::HSBColor hsb, float brightness) {
-  hsb.b = brightness;
-  return hsb.ToColor();
-}
-
 }  // namespace
 
 void BackgroundView::Awake() {
@@ -113,11 +108,10 @@ void BackgroundView::SetTexture(platform::MeshRenderer* mesh, std::string_view p
 }
 
 void BackgroundView::SetBackgroundColor(const platform::Color& col) {
-  const model::HSBColor hsb(col);
-  const platform::Color same = hsb.ToColor();
-  const platform::Color brighter = WithBrightness(hsb, hsb.b + 0.1f);
-  const platform::Color darker = WithBrightness(hsb, hsb.b - 0.1f);
-  const platform::Color darkest = WithBrightness(hsb, hsb.b - 0.2f);
+  const platform::Color same = model::WithBrightnessStep(col, 0.0f);
+  const platform::Color brighter = model::WithBrightnessStep(col, 0.1f);
+  const platform::Color darker = model::WithBrightnessStep(col, -0.1f);
+  const platform::Color darkest = model::WithBrightnessStep(col, -0.2f);
 
   Tint(parts_.background, same);
   Tint(parts_.farClouds, brighter);

@@ -86,9 +86,7 @@ void MainMenuScreen::SetColors() {
     }
   }
   if (BGScene != nullptr) {
-    model::HSBColor hsb(ApplicationModel::BackgroundColor);
-    hsb.b += 0.1f;
-    BGScene->SetColor(hsb.ToColor());
+    BGScene->SetColor(model::WithBrightnessStep(ApplicationModel::BackgroundColor, 0.1f));
   }
   for (MainMenuButton* button : {PlayButton, AboutButton, OptionsButton}) {
     if (button != nullptr) button->SetColor();
