@@ -12,6 +12,8 @@
 #include "shell/about/register.h"
 #include "shell/background/register.h"
 #include "shell/main_menu/register.h"
+#include "shell/options/register.h"
+#include "shell/pack_select/register.h"
 #include "shell/widgets/register.h"
 #include "tutorial/register.h"
 
@@ -30,6 +32,8 @@ void RegisterEveryFolder(automation::Registration& registration) {
   browsing::RegisterDifficultySelect(registration);
   browsing::RegisterLevelSelect(registration);
   browsing::RegisterResetLevel(registration);
+  shell::RegisterOptions(registration);
+  shell::RegisterPackSelect(registration);
 }
 
 void RegisterBehaviours(platform::BehaviourRegistry& registry) {

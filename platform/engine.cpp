@@ -62,6 +62,9 @@ LoadResult Engine::StartScene(const SceneDescription& scene, std::string_view na
     if (!Validate(object, label, "", 0, &error)) return FailedLoad(name, error, logErrors);
   }
   EndScene();
+  // A load the ended scene asked for ends with it; the new scene's own requests (from its
+  // Awake or Start) still count.
+  pendingScene_.clear();
   sceneName_.assign(name);
   failedScene_.clear();
   ++sceneGeneration_;

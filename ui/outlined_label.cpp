@@ -59,6 +59,10 @@ void OutlinedLabel::SetOrders(int text, int outline) {
 
 void OutlinedLabel::SetColors(const platform::Color& text, const platform::Color& outline) {
   if (platform::TextRenderer* main = MainText()) main->SetColor(text);
+  SetOutlineColor(outline);
+}
+
+void OutlinedLabel::SetOutlineColor(const platform::Color& outline) {
   for (int i = 0; i < copies_; ++i)
     copy_[static_cast<std::size_t>(i)]->GetText()->SetColor(outline);
 }

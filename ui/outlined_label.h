@@ -40,6 +40,8 @@ class OutlinedLabel {
   std::string_view Text() const;
   void SetOrders(int text, int outline);
   void SetColors(const platform::Color& text, const platform::Color& outline);
+  // The six copies only; the text keeps its colour.
+  void SetOutlineColor(const platform::Color& outline);
   void SetVisible(bool visible);
   // How far the outline copies reach above or below the text, in the label's local units.
   float OutlineReach() const;

@@ -11,6 +11,13 @@
 namespace platform {
 namespace {
 
+// Asks for the scene named in its field "Next" when it wakes, as a title screen sends a first
+// run on to another screen.
+class LoadOnAwake : public Behaviour {
+ public:
+  void Awake() override { Engine().LoadScene(Fields().String("Next")); }
+};
+
 // Keeps what the scene gave it, to check fields reach behaviours.
 class FieldReader : public Behaviour {
  public:
@@ -341,6 +348,25 @@ TEST_F(SceneLoadingTest, AChildNamedLikeATemplateChildOverridesItOthersAreAdded)
   EXPECT_EQ(tile->Child(0)->GetSprite()->Order(), 11);
   EXPECT_EQ(tile->Child(0)->LocalPosition(), (Vec3{1, 0, 0}));
   EXPECT_EQ(tile->Child(1)->Name(), "Extra");
+}
+
+// A scene started at once replaces the one whose request is still waiting, so that request
+// ends with it; a request the new scene makes while it builds is kept.
+TEST_F(SceneLoadingTest, StartingASceneDropsTheEndedScenesPendingLoad) {
+  engine.Behaviours().Register<LoadOnAwake>("LoadOnAwake");
+  data.WriteScene("Redirects", R"({"objects": [{"name": "R", "behaviours": [
+      {"type": "LoadOnAwake", "fields": {"Next": "Good"}}]}]})");
+  data.WriteScene("Plain", R"({"objects": [{"name": "P"}]})");
+  ASSERT_TRUE(engine.StartScene("Redirects"));
+  EXPECT_TRUE(engine.SceneLoadPending());
+  ASSERT_TRUE(engine.StartScene("Plain"));
+  EXPECT_FALSE(engine.SceneLoadPending());
+  engine.RunFrame({});
+  EXPECT_EQ(engine.ActiveSceneName(), "Plain");
+
+  ASSERT_TRUE(engine.StartScene("Redirects"));
+  engine.RunFrame({});
+  EXPECT_EQ(engine.ActiveSceneName(), "Good");
 }
 
 }  // namespace

@@ -145,13 +145,10 @@ def palette():
 def sprites():
     out = []
     # Check box: dark rim, light border, white face (layered fills), tick.
-    out.append(save("Options/CheckboxBorderDark", 84, 84, rounded(84, 84, 20, 1.0, 1.0)))
-    out.append(save("Options/CheckboxBorder", 76, 76, rounded(76, 76, 17, 1.0, 0.92)))
-    out.append(save("Options/CheckboxFace", 58, 58, rounded(58, 58, 12, 0.97, 1.0)))
-    out.append(save("Options/CheckboxTick", 80, 80, tick(80)))
-    # Buttons (OK, clear data, the welcome box's OK): a border pill behind a face pill.
-    out.append(save("Options/ButtonBorder", 380, 132, rounded(380, 132, 44, 1.0, 1.0)))
-    out.append(save("Options/ButtonFace", 360, 112, rounded(360, 112, 36, 1.0, 0.84, gloss=0.1)))
+    out.append(save("Options/CheckboxBorderDark", 76, 76, rounded(76, 76, 18, 1.0, 1.0)))
+    out.append(save("Options/CheckboxBorder", 68, 68, rounded(68, 68, 15, 1.0, 0.92)))
+    out.append(save("Options/CheckboxFace", 52, 52, rounded(52, 52, 10, 0.97, 1.0)))
+    out.append(save("Options/CheckboxTick", 72, 72, tick(72)))
     # Welcome box and the picker's frame.
     out.append(save("Options/WelcomeBox", 900, 660, rounded(900, 660, 48, 1.0, 0.95)))
     out.append(save("Options/PickerFrame", 832, 592, rounded(832, 592, 22, 1.0, 1.0)))
@@ -162,6 +159,8 @@ def sprites():
     # Clear-data dialog (overlay, 10 pixels per canvas unit).
     out.append(save("Options/DialogPanel", 500, 300, rounded(500, 300, 30, 1.0, 0.94), ppu=10))
     out.append(save("Options/DialogIcon", 120, 120, warning_icon(120), ppu=10))
+    # The dimming behind the dialog: a small white square, scaled over the whole overlay.
+    out.append(save("Options/Dim", 8, 8, [[(255, 255, 255, 255)] * 8] * 8, ppu=1))
     out.append(palette())
     # Pack select buttons.
     out.append(save("PackSelect/ButtonBorder", 1040, 356, rounded(1040, 356, 70, 1.0, 1.0)))
