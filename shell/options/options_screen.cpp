@@ -212,12 +212,11 @@ void OptionsScreen::CancelButtonClicked() {
 
 void OptionsScreen::TintBackground(const platform::Color& background) {
   if (BGScene == nullptr) return;
-  model::HSBColor hsb(background);
-  hsb.b += 0.1f;
+  const platform::Color raised = model::WithBrightnessStep(background, 0.1f);
   if (auto* scenery = BGScene->GetBehaviour<BackgroundView>()) {
-    scenery->SetBackgroundColor(hsb.ToColor());
+    scenery->SetBackgroundColor(raised);
   } else if (BGScene->GetSprite() != nullptr) {
-    BGScene->GetSprite()->SetColor(hsb.ToColor());
+    BGScene->GetSprite()->SetColor(raised);
   }
 }
 

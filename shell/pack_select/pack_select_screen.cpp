@@ -83,12 +83,12 @@ void PackSelectScreen::Start() {
   RefreshPackButtonText();
   FitCamera();
   if (BGScene != nullptr) {
-    model::HSBColor hsb(ApplicationModel::BackgroundColor);
-    hsb.b += 0.1f;
+    const platform::Color raised =
+        model::WithBrightnessStep(ApplicationModel::BackgroundColor, 0.1f);
     if (auto* scenery = BGScene->GetBehaviour<BackgroundView>()) {
-      scenery->SetBackgroundColor(hsb.ToColor());
+      scenery->SetBackgroundColor(raised);
     } else if (BGScene->GetSprite() != nullptr) {
-      BGScene->GetSprite()->SetColor(hsb.ToColor());
+      BGScene->GetSprite()->SetColor(raised);
     }
   }
   SetOrientation();
