@@ -4,6 +4,7 @@
 #include <charconv>
 #include <sstream>
 
+#include "tools/likeness_rules.h"
 #include "tools/preference_keys.h"
 #include "tools/puzzle_check.h"
 
@@ -45,6 +46,7 @@ class Checker {
 
   std::vector<Finding> Run() {
     for (const LoadedPack& pack : set_.packs) CheckPack(pack);
+    for (Finding& finding : CheckLikeness(set_)) findings_.push_back(std::move(finding));
     return std::move(findings_);
   }
 

@@ -37,7 +37,8 @@ struct RuleOptions {
 // identifiers unique across all packs, comma-free, non-empty and never a preference key,
 // every puzzle unique and line-solvable, pictures neither nearly blank nor nearly full, no
 // grid repeated anywhere (a mirror image of another is only a warning), and the minimum
-// counts. Findings come in pack load order, then line order.
+// counts; then the likeness warnings (near repeats, repeated subjects, filled boxes).
+// Findings come in pack load order, then line order, the likeness warnings last.
 std::vector<Finding> CheckLevelSet(const LevelSet& set, const RuleOptions& options);
 
 // Parses a minimums option: "N" (every size), "A/B/C/D" (per size 5/10/15/20), each
