@@ -1,0 +1,218 @@
+#!/usr/bin/env python3
+"""Blind judging of the shipped pictures.
+
+  blind.py sheets --round DIR --key KEY [--seed S] [--per-size N | --all]
+      draws a seeded sample of solved pictures, without names, into numbered contact sheets
+      DIR/sheet-NN.png (40 cells each) and writes the answer key to KEY (keep it out of DIR),
+      then DIR/READY listing the sheets.
+  blind.py score --round DIR --key KEY --out RESULTS
+      reads DIR/guesses-NN.txt ("number, guess, confidence" a line), scores each guess
+      against the picture's name and writes RESULTS (id, size, verdict, guess, confidence);
+      prints the share per size of: recognised, only with the name, not recognisable.
+
+A guess that shares a word (or a synonym) with the name is "recognised"; a guess of "?",
+"none" or nothing, or given with confidence "none", is "not recognisable"; any other guess is
+"only with the name": the judge saw a thing, just not this one.
+"""
+import argparse
+import glob
+import os
+import random
+import re
+import struct
+import zlib
+
+LEVELS = os.path.join(os.path.dirname(__file__), "..", "..", "..", "data", "levels")
+PER_SHEET = 40
+COLUMNS = 8
+BOX = 160  # picture area of a cell in pixels
+LABEL = 26
+PAD = 14
+
+DIGITS = {  # 3x5 pixel digits, row by row
+    "0": "111101101101111", "1": "010110010010111", "2": "111001111100111",
+    "3": "111001111001111", "4": "101101111001001", "5": "111100111001111",
+    "6": "111100111101111", "7": "111001010010010", "8": "111101111101111",
+    "9": "111101111001111",
+}
+
+
+def load_levels(folder):
+    levels = []
+    for path in sorted(glob.glob(os.path.join(folder, "*.txt"))):
+        numbered = os.path.basename(path) != "levels.txt"
+        for line in open(path, encoding="utf-8"):
+            fields = line.strip().split(",")
+            if len(fields) < 26:
+                continue
+            cells = fields[3:] if numbered else fields[1:]
+            size = int(round(len(cells) ** 0.5))
+            if size * size != len(cells) or size not in (5, 10, 15, 20):
+                continue
+            levels.append({"id": fields[0], "size": size, "cells": [c == "1" for c in cells]})
+    return levels
+
+
+def name_of(level_id):
+    return re.sub(r"^(o\d+|p\d+-\d+)-", "", level_id)
+
+
+def write_png(path, width, height, pixels):
+    raw = b"".join(b"\x00" + bytes(pixels[y * width:(y + 1) * width]) for y in range(height))
+
+    def chunk(kind, data):
+        return struct.pack(">I", len(data)) + kind + data + struct.pack(
+            ">I", zlib.crc32(kind + data) & 0xFFFFFFFF)
+
+    with open(path, "wb") as out:
+        out.write(b"\x89PNG\r\n\x1a\n")
+        out.write(chunk(b"IHDR", struct.pack(">IIBBBBB", width, height, 8, 0, 0, 0, 0)))
+        out.write(chunk(b"IDAT", zlib.compress(raw, 9)))
+        out.write(chunk(b"IEND", b""))
+
+
+def draw_sheet(path, entries, first_number):
+    rows = (len(entries) + COLUMNS - 1) // COLUMNS
+    cell_w, cell_h = BOX + PAD, BOX + LABEL + PAD
+    width, height = COLUMNS * cell_w + PAD, rows * cell_h + PAD
+    pixels = bytearray([255]) * (width * height)
+
+    def rect(x0, y0, w, h, shade):
+        for y in range(y0, y0 + h):
+            pixels[y * width + x0:y * width + x0 + w] = bytes([shade]) * w
+
+    for index, level in enumerate(entries):
+        x0 = PAD + (index % COLUMNS) * cell_w
+        y0 = PAD + (index // COLUMNS) * cell_h
+        for k, digit in enumerate(str(first_number + index)):
+            for p, bit in enumerate(DIGITS[digit]):
+                if bit == "1":
+                    rect(x0 + k * 16 + (p % 3) * 4, y0 + (p // 3) * 4, 4, 4, 0)
+        n = level["size"]
+        px = BOX // n
+        left, top = x0 + (BOX - px * n) // 2, y0 + LABEL
+        rect(left - 2, top - 2, px * n + 4, px * n + 4, 170)
+        rect(left, top, px * n, px * n, 255)
+        for c in range(n):
+            for r in range(n):
+                if level["cells"][c * n + r]:
+                    rect(left + c * px, top + r * px, px, px, 0)
+    write_png(path, width, height, pixels)
+
+
+def make_sheets(args):
+    levels = load_levels(args.levels)
+    rng = random.Random(args.seed)
+    chosen = []
+    for size in (5, 10, 15, 20):
+        of_size = [level for level in levels if level["size"] == size]
+        chosen += of_size if args.all else rng.sample(of_size, min(args.per_size, len(of_size)))
+    rng.shuffle(chosen)
+    os.makedirs(args.round, exist_ok=True)
+    sheets = []
+    with open(args.key, "w", encoding="utf-8") as key:
+        for start in range(0, len(chosen), PER_SHEET):
+            number = start // PER_SHEET + 1
+            name = "sheet-%02d.png" % number
+            draw_sheet(os.path.join(args.round, name), chosen[start:start + PER_SHEET], 1)
+            sheets.append(name)
+            for cell, level in enumerate(chosen[start:start + PER_SHEET], 1):
+                key.write("%02d\t%d\t%s\t%d\n" % (number, cell, level["id"], level["size"]))
+    with open(os.path.join(args.round, "READY"), "w", encoding="utf-8") as ready:
+        ready.write("".join(sheet + "\n" for sheet in sheets))
+    print("%d pictures on %d sheets in %s" % (len(chosen), len(sheets), args.round))
+
+
+SYNONYMS = [
+    {"couch", "sofa", "armchair", "seat", "chair"}, {"gear", "cog"},
+    {"purse", "handbag", "bag"}, {"house", "home", "hut", "cottage", "building"},
+    {"cup", "mug"}, {"boat", "ship", "sailboat"}, {"tv", "television", "screen"},
+    {"ufo", "saucer"}, {"note", "music"}, {"lightning", "bolt", "thunder"},
+    {"tree", "pine", "fir"}, {"bunny", "rabbit", "hare"}, {"star", "sparkle"},
+    {"rocket", "spaceship"}, {"car", "automobile"}, {"plane", "airplane", "aeroplane", "jet"},
+    {"smile", "smiley", "face"}, {"die", "dice"}, {"bike", "bicycle"},
+    {"motorbike", "motorcycle"}, {"drop", "droplet", "raindrop"}, {"flame", "fire"},
+]
+
+
+def words(text):
+    found = set()
+    for word in re.findall(r"[a-z]+", text.lower()):
+        found.add(word[:-1] if len(word) > 3 and word.endswith("s") else word)
+    for group in SYNONYMS:
+        if found & group:
+            found |= group
+    return found
+
+
+def verdict(name, guess, confidence):
+    guess = guess.strip()
+    if guess in ("", "?", "-") or guess.lower() in ("none", "nothing", "no idea") or \
+            confidence.strip().lower() == "none":
+        return "not recognisable"
+    named = {w for w in words(name.replace("-", " ")) if len(w) >= 2}
+    if named & words(guess):
+        return "recognised"
+    return "only with the name"
+
+
+def score(args):
+    key = {}
+    for line in open(args.key, encoding="utf-8"):
+        sheet, cell, level_id, size = line.rstrip("\n").split("\t")
+        key[(int(sheet), int(cell))] = (level_id, int(size))
+    guesses = {}
+    for path in sorted(glob.glob(os.path.join(args.round, "guesses-*.txt"))):
+        sheet = int(re.search(r"guesses-(\d+)", path).group(1))
+        for line in open(path, encoding="utf-8"):
+            parts = [part.strip() for part in line.split(",")]
+            if not parts[0].isdigit():
+                continue
+            guess = parts[1] if len(parts) > 1 else ""
+            confidence = ",".join(parts[2:]) if len(parts) > 2 else ""
+            guesses[(sheet, int(parts[0]))] = (guess, confidence)
+    totals = {}
+    with open(args.out, "w", encoding="utf-8") as out:
+        out.write("# id\tsize\tverdict\tguess\tconfidence\n")
+        for place in sorted(key):
+            level_id, size = key[place]
+            if place not in guesses:
+                continue
+            guess, confidence = guesses[place]
+            result = verdict(name_of(level_id), guess, confidence)
+            out.write("%s\t%d\t%s\t%s\t%s\n" % (level_id, size, result, guess, confidence))
+            totals.setdefault(size, {}).setdefault(result, 0)
+            totals[size][result] += 1
+    print("| size | judged | recognised | only with the name | not recognisable |")
+    print("|---|---|---|---|---|")
+    for size in sorted(totals):
+        counts = totals[size]
+        judged = sum(counts.values())
+        share = [100.0 * counts.get(v, 0) / judged for v in
+                 ("recognised", "only with the name", "not recognisable")]
+        print("| %dx%d | %d | %.0f %% | %.0f %% | %.0f %% |" % ((size, size, judged) + tuple(share)))
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__,
+                                     formatter_class=argparse.RawDescriptionHelpFormatter)
+    sub = parser.add_subparsers(dest="command", required=True)
+    sheets = sub.add_parser("sheets")
+    sheets.add_argument("--round", required=True)
+    sheets.add_argument("--key", required=True)
+    sheets.add_argument("--seed", type=int, default=1)
+    sheets.add_argument("--per-size", type=int, default=40)
+    sheets.add_argument("--all", action="store_true")
+    sheets.add_argument("--levels", default=LEVELS)
+    scoring = sub.add_parser("score")
+    scoring.add_argument("--round", required=True)
+    scoring.add_argument("--key", required=True)
+    scoring.add_argument("--out", required=True)
+    args = parser.parse_args()
+    if os.path.abspath(args.key).startswith(os.path.abspath(args.round) + os.sep):
+        parser.error("keep the key outside the round folder the judges read")
+    make_sheets(args) if args.command == "sheets" else score(args)
+
+
+if __name__ == "__main__":
+    main()
