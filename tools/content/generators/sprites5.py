@@ -168,6 +168,8 @@ def pick_spread(pool, count):
     """`count` sprites spread evenly over the pool sorted by difficulty, so a pack runs from
     easy to hard rather than bunching at one end."""
     pool = sorted(pool, key=lambda p: (p[0], p[1]))
+    if count <= 0:
+        return []
     if len(pool) <= count:
         return pool
     if count == 1:
