@@ -168,7 +168,9 @@ bool SqlitePreferenceStore::TryOpen(std::string& error, bool& fileIsBad) {
   if (rc != SQLITE_OK) return fail("cannot set up journal", rc);
 
   {
-    Statement check(db_, "PRAGMA quick_check");
+    // Not quick_check: it skips the index, and a file whose rows are missing from the key
+    // index opens, takes a save and then reads back without it.
+    Statement check(db_, "PRAGMA integrity_check");
     if (!check.Ok()) return fail("cannot check", check.PrepareResult());
     rc = sqlite3_step(check.Get());
     if (rc != SQLITE_ROW) return fail("cannot check", rc);
