@@ -4,12 +4,14 @@
 #include <nlohmann/json.hpp>
 
 #include <cstdint>
+#include <set>
 #include <span>
 #include <string>
 
 #include "fuzz_support.h"
 #include "game_services.h"
 #include "model/application_model.h"
+#include "platform/memory_preference_store.h"
 #include "platform/services.h"
 #include "platform/store/prefs_json.h"
 #include "platform/store/sqlite_preference_store.h"
@@ -37,12 +39,19 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   {
     platform::SqlitePreferenceStore store(path, &services.log);
     platform::GetServices().prefs = &store;
-    int entries = 0;
-    store.ForEach([&](const std::string&, const int*, const std::string*) { ++entries; });
+    // The dump writes bytes that are not UTF-8 as U+FFFD, so keys differing only there share
+    // one entry: expect one entry per key as the dump spells it.
+    std::set<std::string> spelled;
+    store.ForEach([&](const std::string& key, const int*, const std::string*) {
+      platform::MemoryPreferenceStore one;
+      one.SetInt(key, 0);
+      const nlohmann::json alone = nlohmann::json::parse(platform::PreferencesToJson(one));
+      spelled.insert(alone.begin().key());
+    });
     const std::string dump = platform::PreferencesToJson(store);
     const nlohmann::json parsed = nlohmann::json::parse(dump, nullptr, false);
     fuzz::Expect(!parsed.is_discarded() && parsed.is_object(), "the dump is a JSON object");
-    fuzz::Expect(parsed.size() == static_cast<std::size_t>(entries), "one dump entry per key");
+    fuzz::Expect(parsed.size() == spelled.size(), "one dump entry per key as the dump spells it");
 
     // The title screen's reads; an unreadable colour is replaced and saved on the way.
     model::ApplicationModel::LoadCompletedLevels();
