@@ -40,14 +40,15 @@ DIGITS = {  # 3x5 pixel digits, row by row
 def load_levels(folder):
     levels = []
     for path in sorted(glob.glob(os.path.join(folder, "*.txt"))):
-        numbered = os.path.basename(path) != "levels.txt"
         for line in open(path, encoding="utf-8"):
             fields = line.strip().split(",")
-            if len(fields) < 26:
-                continue
-            cells = fields[3:] if numbered else fields[1:]
-            size = int(round(len(cells) ** 0.5))
-            if size * size != len(cells) or size not in (5, 10, 15, 20):
+            # Packs 1 to 7 carry a name and a grade after the identifier.
+            for skip in (1, 3):
+                size = int(round((len(fields) - skip) ** 0.5))
+                if size in (5, 10, 15, 20) and size * size == len(fields) - skip:
+                    cells = fields[skip:]
+                    break
+            else:
                 continue
             levels.append({"id": fields[0], "size": size, "cells": [c == "1" for c in cells]})
     return levels
