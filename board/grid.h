@@ -27,6 +27,7 @@ class Grid : public PuzzleBoard {
   // How far the pointer must travel before a stroke picks its axis.
   static constexpr float kAxisLockDistance = 0.16f;
   static constexpr float kWinMessageSeconds = 2.0f;
+  static constexpr float kWinMessageCellBlockDivisor = 27.0f;
 
   // --- input
   int ClickCount = 0;

@@ -237,8 +237,10 @@ void Grid::WinSequence() {
   WinMessageTimer -= Engine().DeltaTime();
   if (WinMessageTimer <= 0.0f) Engine().LoadScene("LevelSelect");
   if (WinMessage == nullptr) return;
-  // Sized by the cell block alone: the clue columns' width says nothing about the board.
-  const float target = CellBlockWidth() / 20.0f;
+  // Sized by the cell block alone: the clue columns' width says nothing about the board. At
+  // scale 1 the message is about 25 world units wide, so this keeps it just inside the cell
+  // block: a board that fills the screen's width would otherwise push it off the screen.
+  const float target = CellBlockWidth() / kWinMessageCellBlockDivisor;
   const float t = std::clamp(1.0f - 0.5f * WinMessageTimer, 0.0f, 1.0f);
   const float s = winLabel_.Scale();
   winLabel_.SetScale(s + (target - s) * t);

@@ -124,6 +124,30 @@ TEST_F(BoardApp, DumpBoardDescribesTilesToolAndClues) {
   EXPECT_EQ(board["colClues"][0], nlohmann::json::parse("[[2, false]]"));
 }
 
+// On a phone held upright a 5x5 board with short clues fills the screen's width, so a message
+// wider than the cell block would run off the screen.
+TEST_F(BoardApp, TheGrownWinMessageStaysOnTheCellBlock) {
+  for (const char* screen : {"1080 1920", "1920 1080", "1536 2048", "2048 1536"}) {
+    const RunResult r =
+        Run(std::string("screen ") + screen +
+            "\nlevel b5two\nframes 1\ncell-pos 0 0\ncell-pos 4 0\ncell-tap 0 0\ncell-tap 1 1\n"
+            "frames 115\ndump-object WinMessage\n");
+    ASSERT_EQ(r.exitCode, 0) << screen << "\n" << r.out;
+    std::istringstream lines(r.out);
+    std::string first, last, message;
+    std::getline(lines, first);
+    std::getline(lines, last);
+    std::getline(lines, message);
+    const float left = nlohmann::json::parse(first)[0], right = nlohmann::json::parse(last)[0];
+    const float halfCell = (right - left) / 8.0f;
+    const nlohmann::json bounds = nlohmann::json::parse(message)["bounds"];
+    EXPECT_GE(bounds[0].get<float>(), left - halfCell) << screen;
+    EXPECT_LE(bounds[2].get<float>(), right + halfCell) << screen;
+    // Still a headline, not a footnote.
+    EXPECT_GT(bounds[2].get<float>() - bounds[0].get<float>(), 0.8f * (right - left)) << screen;
+  }
+}
+
 TEST_F(BoardApp, CommandLineOpensALevelWithSettings) {
   const RunResult r =
       Run("frames 1\nexpect-scene level1\ncell-tap 2 2\ndump-prefs\ndump-board\n",
