@@ -92,7 +92,8 @@ def main():
         pack = os.path.basename(os.path.dirname(path))
         pictures = read_pictures(path)
         files[pack] = (path, pictures)
-        placed += [rows for _, note, rows in pictures if not PATTERN_NOTE.match(note)]
+        # Sprites count too: one still standing must not be the symbol's twin.
+        placed += [rows for _, _, rows in pictures]
     per_pack, of_five = pack_subjects(args.pictures)
     placed_variants = [variants(rows) for rows in placed]
 
