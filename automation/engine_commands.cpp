@@ -28,6 +28,17 @@ ArgRule Word(std::string name, std::vector<std::string> choices = {}) {
   return {std::move(name), ArgKind::Word, std::move(choices), std::nullopt};
 }
 
+// The optional last word naming the mouse button.
+ArgRule Button() {
+  ArgRule rule = Word("BUTTON", {"right"});
+  rule.optional = true;
+  return rule;
+}
+
+bool RightButton(const ScriptArgs& args, std::size_t at) {
+  return args.Count() > at && args.Word(at) == "right";
+}
+
 Vec2 ScreenPoint(const ScriptArgs& args) {
   return {static_cast<float>(args.Number(0)), static_cast<float>(args.Number(1))};
 }
@@ -41,8 +52,8 @@ Vec2 WorldPoint(ScriptContext& c, const ScriptArgs& args) {
   return WorldToScreen(c, ScreenPoint(args));
 }
 
-void Tap(ScriptContext& c, Vec2 screen) {
-  c.backend->Press(screen);
+void Tap(ScriptContext& c, Vec2 screen, bool right = false) {
+  c.backend->Press(screen, right);
   c.backend->Move(screen);
   c.backend->Release();
 }
@@ -131,10 +142,10 @@ void RegisterEngineCommands(CommandRegistry& r) {
   r.Add({"scene", {Word("NAME")}, "start a scene at once", Scene});
   r.Add({"frames", {Int("N", 0)}, "run N frames, the pointer as it is", Frames});
   r.Add({"press",
-         {Number("X"), Number("Y")},
-         "pointer goes down at a screen pixel (one frame)",
+         {Number("X"), Number("Y"), Button()},
+         "pointer goes down at a screen pixel (one frame); right: the right mouse button",
          [](ScriptContext& c, const ScriptArgs& a) {
-           c.backend->Press(ScreenPoint(a));
+           c.backend->Press(ScreenPoint(a), RightButton(a, 2));
            return std::string();
          }});
   r.Add({"move",
@@ -144,15 +155,28 @@ void RegisterEngineCommands(CommandRegistry& r) {
            c.backend->Move(ScreenPoint(a));
            return std::string();
          }});
-  r.Add({"release", {}, "pointer goes up (one frame)", [](ScriptContext& c, const ScriptArgs&) {
+  // The button a release names is the one its press used: the word is accepted so scripts
+  // read as they are played.
+  r.Add({"release",
+         {Button()},
+         "pointer goes up (one frame; two right after a press)",
+         [](ScriptContext& c, const ScriptArgs&) {
            c.backend->Release();
            return std::string();
          }});
   r.Add({"tap",
-         {Number("X"), Number("Y")},
+         {Number("X"), Number("Y"), Button()},
          "press, one held frame, release at a screen pixel",
          [](ScriptContext& c, const ScriptArgs& a) {
-           Tap(c, ScreenPoint(a));
+           Tap(c, ScreenPoint(a), RightButton(a, 2));
+           return std::string();
+         }});
+  r.Add({"click",
+         {Number("X"), Number("Y"), Button()},
+         "press and release within one frame at a screen pixel, as a quick click (runs until the "
+         "release shows: three frames)",
+         [](ScriptContext& c, const ScriptArgs& a) {
+           c.backend->Click(ScreenPoint(a), RightButton(a, 2));
            return std::string();
          }});
   r.Add({"press-world",

@@ -92,12 +92,13 @@ std::vector<std::string> CommandRegistry::Names() const {
 std::string CommandRegistry::Usage(const CommandEntry& entry) {
   std::string usage = entry.name;
   for (const ArgRule& a : entry.args) {
-    usage += ' ';
+    usage += a.optional ? " [" : " ";
     if (a.choices.empty()) {
       usage += a.name;
     } else {
       for (std::size_t i = 0; i < a.choices.size(); ++i) usage += (i ? "|" : "") + a.choices[i];
     }
+    if (a.optional) usage += ']';
   }
   return usage;
 }
@@ -151,10 +152,15 @@ ParsedScript ParseScript(std::string_view text, const CommandRegistry& registry)
       line.words.push_back(std::move(rest));
     }
     const std::size_t given = line.words.size() - 1;
-    if (given != entry->args.size()) {
+    std::size_t required = entry->args.size();
+    while (required > 0 && entry->args[required - 1].optional) --required;
+    if (given < required || given > entry->args.size()) {
       result.commands.clear();
       result.error =
-          LineError(line.number, "'" + name + "' takes " + std::to_string(entry->args.size()) +
+          LineError(line.number, "'" + name + "' takes " + std::to_string(required) +
+                                     (required == entry->args.size()
+                                          ? std::string()
+                                          : " to " + std::to_string(entry->args.size())) +
                                      " argument(s), got " + std::to_string(given) +
                                      "; usage: " + CommandRegistry::Usage(*entry));
       return result;

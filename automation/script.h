@@ -26,6 +26,7 @@ struct ArgRule {
   ArgKind kind = ArgKind::Word;
   std::vector<std::string> choices;  // Word only; empty means any word
   std::optional<long long> minimum;  // Int only
+  bool optional = false;             // may be left out; only trailing arguments are optional
 };
 
 // The checked arguments of one script line, in order.

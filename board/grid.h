@@ -78,6 +78,8 @@ class Grid : public PuzzleBoard {
 
   // --- moves
   TileState MarkingRuleFor(const Tile& tile) const;
+  // The tool of the stroke under way: X for a right-button stroke, else the selected one.
+  Tool StrokeTool() const;
   void ProcessTileMove(Tile& tile);
   void AddMove(const Move& move);
   void Undo() override;
@@ -134,6 +136,8 @@ class Grid : public PuzzleBoard {
   ui::OutlinedLabel titleLabel_;
   ui::OutlinedLabel winLabel_;
   bool strokeChanged_ = false;
+  // A mouse stroke made with the right button crosses, whatever tool is selected.
+  bool secondaryStroke_ = false;
   bool showsSolution_ = false;
   bool leaving_ = false;
 };

@@ -124,12 +124,13 @@ void Grid::PressStep() {
   FirstClickedTile = SecondClickedTile = nullptr;
   ++ClickCount;
   strokeChanged_ = false;
+  secondaryStroke_ = Engine().Input().pointerSecondary;
   Tile* tile = GetTileFromPosition(ClickPosition);
   if (tile != nullptr) {
     OutlineStartClick = tile;
     FirstClickPosition = ClickPosition;
     FirstClickedTile = tile;
-    Fill = CurrentTool() == Tool::Fill ? tile->State != TileState::Filled
+    Fill = StrokeTool() == Tool::Fill ? tile->State != TileState::Filled
                                        : tile->State != TileState::Crossed;
     return;
   }

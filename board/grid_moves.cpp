@@ -45,7 +45,11 @@ void Grid::CheckForWinError() {
 }
 
 TileState Grid::MarkingRuleFor(const Tile& tile) const {
-  return MarkingRule(CurrentTool(), markingSettings_, Fill, tile.State);
+  return MarkingRule(StrokeTool(), markingSettings_, Fill, tile.State);
+}
+
+Tool Grid::StrokeTool() const {
+  return secondaryStroke_ ? Tool::X : CurrentTool();
 }
 
 void Grid::ProcessTileMove(Tile& tile) {

@@ -18,6 +18,9 @@ struct InputSnapshot {
   bool pointerDown = false;  // went down this frame
   bool pointerHeld = false;  // is down this frame (also in the frame it went down)
   bool pointerUp = false;    // went up this frame
+  // The stroke is made with the secondary (right) mouse button: set from the frame it went
+  // down in to the frame it went up in. Never set for touches.
+  bool pointerSecondary = false;
   Vec2 pointerPosition;
   int touchCount = 0;
   std::array<bool, kKeyCount> keysDown{};  // went down this frame

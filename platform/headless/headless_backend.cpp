@@ -35,39 +35,50 @@ float HeadlessBackend::FrameDuration() const {
   return 1.0f / static_cast<float>(fps);
 }
 
-void HeadlessBackend::Press(Vec2 screen) {
+void HeadlessBackend::Press(Vec2 screen, bool secondary) {
   position_ = screen;
-  held_ = true;
-  Step(true, false, Key::Escape, false, false);
+  edges_.Press(screen, secondary);
+  Step(Key::Escape, false, false);
 }
 
 void HeadlessBackend::Move(Vec2 screen) {
   position_ = screen;
-  Step(false, false, Key::Escape, false, false);
+  edges_.Move(screen);
+  Step(Key::Escape, false, false);
 }
 
 void HeadlessBackend::Release() {
-  const bool wasHeld = held_;
-  held_ = false;
-  Step(false, wasHeld, Key::Escape, false, false);
+  edges_.Release(position_);
+  StepUntilDelivered();
+}
+
+void HeadlessBackend::Click(Vec2 screen, bool secondary) {
+  position_ = screen;
+  edges_.Press(screen, secondary);
+  edges_.Release(screen);
+  StepUntilDelivered();
+}
+
+void HeadlessBackend::StepUntilDelivered() {
+  do {
+    Step(Key::Escape, false, false);
+  } while (edges_.Pending());
 }
 
 void HeadlessBackend::PressKey(Key key, bool ctrl) {
-  Step(false, false, key, true, ctrl);
+  Step(key, true, ctrl);
 }
 
 void HeadlessBackend::RunFrames(int count) {
-  for (int i = 0; i < count; ++i) Step(false, false, Key::Escape, false, false);
+  for (int i = 0; i < count; ++i) Step(Key::Escape, false, false);
 }
 
-void HeadlessBackend::Step(bool pointerDown, bool pointerUp, Key key, bool keyPressed, bool ctrl) {
+void HeadlessBackend::Step(Key key, bool keyPressed, bool ctrl) {
   InputSnapshot input;
-  input.pointerDown = pointerDown;
-  input.pointerHeld = held_;
-  input.pointerUp = pointerUp;
-  input.pointerPosition = position_;
+  edges_.NextFrame(input);
+  held_ = input.pointerHeld;
   // The touch that lifts this frame is still reported in it, as touch screens do.
-  input.touchCount = (held_ || pointerUp) ? 1 : 0;
+  input.touchCount = !input.pointerSecondary && (input.pointerHeld || input.pointerUp) ? 1 : 0;
   if (keyPressed) {
     input.SetKeyDown(key);
     input.SetKeyHeld(key);

@@ -10,6 +10,7 @@
 #include "platform/headless/sound_log.h"
 #include "platform/input.h"
 #include "platform/picture.h"
+#include "platform/pointer_edges.h"
 
 namespace platform {
 class Engine;
@@ -21,9 +22,12 @@ namespace platform::headless {
 // input comes from calls (a script, a test), the screen is rendered in software on demand and
 // every sound played is logged. Runs are repeatable: nothing reads the wall clock.
 //
-// Each input call runs exactly one frame: Press (the pointer went down at a screen point),
-// Move (held at a new point), Release (went up where it was), PressKey (a key went down).
-// RunFrames keeps the pointer as it is, held while pressed.
+// The pointer goes through PointerEdges as on every backend. Each input call runs one frame:
+// Press (the pointer went down at a screen point; `secondary` for the right mouse button),
+// Move (held at a new point), PressKey (a key went down). Release (went up where it was) runs
+// until the release shows: one frame, or two right after a press, since a press is always
+// seen held once. Click sends a press and its release within one frame, as a quick click
+// does, and runs until the release shows. RunFrames keeps the pointer as it is.
 class HeadlessBackend : private FrameOutput {
  public:
   // `fonts` may be null (texts are not drawn then). Both must outlive the backend.
@@ -41,9 +45,10 @@ class HeadlessBackend : private FrameOutput {
   // when the rate is not a usable number.
   float FrameDuration() const;
 
-  void Press(Vec2 screen);
+  void Press(Vec2 screen, bool secondary = false);
   void Move(Vec2 screen);
   void Release();
+  void Click(Vec2 screen, bool secondary = false);
   // One frame with `key` going down; with `ctrl` the left Ctrl key goes down with it.
   void PressKey(Key key, bool ctrl = false);
   void RunFrames(int count);
@@ -64,14 +69,16 @@ class HeadlessBackend : private FrameOutput {
   void PlaySounds(const SoundQueue& sounds) override;
   void Draw(const RenderList&, std::uint64_t) override {}
 
-  // Runs one frame with the pointer edges given and the current pointer state.
-  void Step(bool pointerDown, bool pointerUp, Key key, bool keyPressed, bool ctrl);
+  // Runs one frame with the queued pointer edges and, when `keyPressed`, `key` going down.
+  void Step(Key key, bool keyPressed, bool ctrl);
+  void StepUntilDelivered();
 
   Engine* engine_;
   SoftwareRenderer renderer_;
   Picture screen_;
   SoundLog sounds_;
-  bool held_ = false;
+  PointerEdges edges_;
+  bool held_ = false;  // as the last frame showed it
   Vec2 position_;
 };
 

@@ -327,6 +327,8 @@ int RunDesktop(Engine& engine, const DesktopOptions& given) {
   ApplyEnvironment(options, log);
   // SIGINT and SIGTERM are ours (QuitSignals), so the game is told before the end.
   SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+  // The click that brings the window to the front also plays: nobody expects to click twice.
+  SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
   SdlVideo video;
   if (!video.ok) {
     log.Write(std::string("cannot start the desktop window: ") + SDL_GetError());

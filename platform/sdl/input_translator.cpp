@@ -54,28 +54,6 @@ bool InputTranslator::IsPrimary(SDL_TouchID touch, SDL_FingerID finger) const {
   return hasPrimaryFinger_ && primary_.touch == touch && primary_.finger == finger;
 }
 
-void InputTranslator::Queue(EdgeKind kind, Vec2 position) {
-  if (kind == EdgeKind::Move) {
-    // Only where the pointer ends up matters between two edges.
-    if (queued_ > 0 && queue_[queued_ - 1].kind == EdgeKind::Move) {
-      queue_[queued_ - 1].position = position;
-      return;
-    }
-    if (queued_ == kQueueCapacity) return;
-  } else if (queued_ == kQueueCapacity) {
-    if (kind == EdgeKind::Down) return;  // that press is lost, the pointer stays up
-    // A release must get through or the pointer would stay stuck: the last queued press is
-    // taken back instead, with everything after it.
-    while (queued_ > 0 && queue_[queued_ - 1].kind != EdgeKind::Down) --queued_;
-    if (queued_ > 0) --queued_;
-    queuedHeld_ = false;
-    return;
-  }
-  queue_[queued_++] = {kind, position};
-  if (kind == EdgeKind::Down) queuedHeld_ = true;
-  if (kind == EdgeKind::Up) queuedHeld_ = false;
-}
-
 void InputTranslator::HandleKey(SDL_Keycode code, bool down) {
   const std::optional<Key> key = GameKey(code);
   if (!key) return;
@@ -103,38 +81,41 @@ void InputTranslator::ReleaseKeys() {
 
 void InputTranslator::Handle(const SDL_Event& event) {
   switch (event.type) {
-    case SDL_MOUSEBUTTONDOWN:
-      if (event.button.which == SDL_TOUCH_MOUSEID || event.button.button != SDL_BUTTON_LEFT) break;
-      if (hasPrimaryFinger_ || mouseHeld_ || queuedHeld_) break;
-      mouseHeld_ = true;
-      Queue(EdgeKind::Down,
-            WindowToScreen(static_cast<float>(event.button.x), static_cast<float>(event.button.y)));
+    case SDL_MOUSEBUTTONDOWN: {
+      const Uint8 button = event.button.button;
+      if (event.button.which == SDL_TOUCH_MOUSEID) break;
+      if (button != SDL_BUTTON_LEFT && button != SDL_BUTTON_RIGHT) break;
+      if (hasPrimaryFinger_ || mouseButton_ != 0 || edges_.HeldAfterQueue()) break;
+      mouseButton_ = button;
+      edges_.Press(
+          WindowToScreen(static_cast<float>(event.button.x), static_cast<float>(event.button.y)),
+          button == SDL_BUTTON_RIGHT);
       break;
+    }
     case SDL_MOUSEBUTTONUP:
-      if (event.button.which == SDL_TOUCH_MOUSEID || event.button.button != SDL_BUTTON_LEFT) break;
-      if (!mouseHeld_) break;
-      mouseHeld_ = false;
-      Queue(EdgeKind::Up,
-            WindowToScreen(static_cast<float>(event.button.x), static_cast<float>(event.button.y)));
+      if (event.button.which == SDL_TOUCH_MOUSEID || event.button.button != mouseButton_) break;
+      mouseButton_ = 0;
+      edges_.Release(
+          WindowToScreen(static_cast<float>(event.button.x), static_cast<float>(event.button.y)));
       break;
     case SDL_MOUSEMOTION:
       if (event.motion.which == SDL_TOUCH_MOUSEID || hasPrimaryFinger_) break;
-      Queue(EdgeKind::Move,
-            WindowToScreen(static_cast<float>(event.motion.x), static_cast<float>(event.motion.y)));
+      edges_.Move(
+          WindowToScreen(static_cast<float>(event.motion.x), static_cast<float>(event.motion.y)));
       break;
     case SDL_FINGERDOWN: {
       const SDL_TouchFingerEvent& t = event.tfinger;
       if (fingerCount_ < kMaxFingers) fingers_[fingerCount_++] = {t.touchId, t.fingerId};
-      if (!hasPrimaryFinger_ && !mouseHeld_ && !queuedHeld_) {
+      if (!hasPrimaryFinger_ && mouseButton_ == 0 && !edges_.HeldAfterQueue()) {
         hasPrimaryFinger_ = true;
         primary_ = {t.touchId, t.fingerId};
-        Queue(EdgeKind::Down, FingerToScreen(t.x, t.y));
+        edges_.Press(FingerToScreen(t.x, t.y));
       }
       break;
     }
     case SDL_FINGERMOTION:
       if (IsPrimary(event.tfinger.touchId, event.tfinger.fingerId)) {
-        Queue(EdgeKind::Move, FingerToScreen(event.tfinger.x, event.tfinger.y));
+        edges_.Move(FingerToScreen(event.tfinger.x, event.tfinger.y));
       }
       break;
     case SDL_FINGERUP: {
@@ -150,7 +131,7 @@ void InputTranslator::Handle(const SDL_Event& event) {
       }
       if (IsPrimary(t.touchId, t.fingerId)) {
         hasPrimaryFinger_ = false;
-        Queue(EdgeKind::Up, FingerToScreen(t.x, t.y));
+        edges_.Release(FingerToScreen(t.x, t.y));
       }
       break;
     }
@@ -167,30 +148,7 @@ void InputTranslator::Handle(const SDL_Event& event) {
 
 InputSnapshot InputTranslator::NextFrame(float deltaTime) {
   InputSnapshot snapshot;
-  std::size_t used = 0;
-  for (; used < queued_; ++used) {
-    const Edge& edge = queue_[used];
-    if (edge.kind == EdgeKind::Move) {
-      position_ = edge.position;
-      continue;
-    }
-    // A second edge waits for the next frame.
-    if (snapshot.pointerDown || snapshot.pointerUp) break;
-    position_ = edge.position;
-    if (edge.kind == EdgeKind::Down) {
-      snapshot.pointerDown = true;
-      held_ = true;
-    } else {
-      snapshot.pointerUp = true;
-      held_ = false;
-    }
-  }
-  std::copy(queue_.begin() + static_cast<std::ptrdiff_t>(used),
-            queue_.begin() + static_cast<std::ptrdiff_t>(queued_), queue_.begin());
-  queued_ -= used;
-
-  snapshot.pointerHeld = held_;
-  snapshot.pointerPosition = position_;
+  edges_.NextFrame(snapshot);
   snapshot.touchCount = static_cast<int>(fingerCount_) + liftedThisFrame_;
   liftedThisFrame_ = 0;
   for (std::size_t i = 0; i < kKeyCount; ++i) {

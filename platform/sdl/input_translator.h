@@ -7,20 +7,21 @@
 
 #include "platform/geometry.h"
 #include "platform/input.h"
+#include "platform/pointer_edges.h"
 
 namespace platform::sdl {
 
 // Turns SDL's events into the engine's per-frame input snapshot.
 //
-// The primary pointer is the first finger touching the screen, or else the left mouse button;
+// The primary pointer is the first finger touching the screen, or else the left or right mouse
+// button (a right-button stroke is marked secondary in the snapshot);
 // SDL's mouse events made up from touches are ignored, so a touch is never seen twice. The
 // touch count is the number of fingers down (a finger lifting this frame still counts in it).
 // Positions are screen pixels of the drawable (high-DPI aware), origin bottom-left.
 //
-// Each frame shows at most one press and one release of the pointer, press first: a press and
-// a release arriving within one frame show as a press, then a release in the next frame, so
-// even the quickest tap is seen by the game. Keys likewise stay held for the frame they went
-// down in. Handling events and making snapshots never allocates.
+// The pointer's edges go through PointerEdges, so even the quickest click is seen pressed,
+// then held, then released. Keys stay held for the frame they went down in. Handling events
+// and making snapshots never allocates.
 class InputTranslator {
  public:
   // The window's size in window coordinates (what mouse events use) and its drawable size in
@@ -40,20 +41,13 @@ class InputTranslator {
   InputSnapshot NextFrame(float deltaTime);
 
  private:
-  enum class EdgeKind : unsigned char { Down, Move, Up };
-  struct Edge {
-    EdgeKind kind = EdgeKind::Move;
-    Vec2 position;
-  };
   struct Finger {
     SDL_TouchID touch = 0;
     SDL_FingerID finger = 0;
   };
 
-  static constexpr std::size_t kQueueCapacity = 64;
   static constexpr std::size_t kMaxFingers = 16;
 
-  void Queue(EdgeKind kind, Vec2 position);
   void HandleKey(SDL_Keycode key, bool down);
   bool IsPrimary(SDL_TouchID touch, SDL_FingerID finger) const;
   Vec2 FingerToScreen(float x, float y) const;
@@ -63,13 +57,9 @@ class InputTranslator {
   float pixelWidth_ = 1.0f;
   float pixelHeight_ = 1.0f;
 
-  std::array<Edge, kQueueCapacity> queue_{};
-  std::size_t queued_ = 0;
-  bool queuedHeld_ = false;  // the pointer state once every queued edge has been applied
-  bool held_ = false;        // the pointer state of the last snapshot
-  Vec2 position_;
+  PointerEdges edges_;
 
-  bool mouseHeld_ = false;
+  Uint8 mouseButton_ = 0;  // the button of the mouse stroke, 0 when none is down
   bool hasPrimaryFinger_ = false;
   Finger primary_;
   std::array<Finger, kMaxFingers> fingers_{};

@@ -148,11 +148,54 @@ TEST_F(BoardScene, PreviewTapAppliesTheSingleTile) {
   EXPECT_EQ(Cells(), "...../.#.../...../...../.....");
 }
 
-TEST_F(BoardScene, APressReleasedAtOnceChangesNothing) {
+// A quick click (a touchpad's tap sends press and release together) paints like a slow one:
+// the platform shows every press held for a frame before its release.
+TEST_F(BoardScene, QuickClicksPaint) {
+  struct Case {
+    const char* name;
+    bool right;
+    bool oneFrame;  // press and release in one frame, else in two adjacent frames
+    int column;     // each case clicks its own cell: the board is kept between openings
+    const char* cells;
+  };
+  const Case cases[] = {
+      {"left, one frame", false, true, 0, "...../#..../...../...../....."},
+      {"left, adjacent frames", false, false, 1, "...../##.../...../...../....."},
+      {"right, one frame", true, true, 2, "...../##x../...../...../....."},
+      {"right, adjacent frames", true, false, 3, "...../##xx./...../...../....."},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Open("b5");
+    const platform::Vec2 at = ToScreen(CellCentre(c.column, 1));
+    if (c.oneFrame) {
+      backend->Click(at, c.right);
+    } else {
+      backend->Press(at, c.right);
+      backend->Release();
+    }
+    EXPECT_FALSE(backend->PointerHeld());
+    EXPECT_EQ(Cells(), c.cells);
+    EXPECT_EQ(Board().CurrentTool(), board::Tool::Fill);
+  }
+}
+
+TEST_F(BoardScene, ARightButtonStrokeCrossesWithoutChangingTheTool) {
   Open("b5");
-  PressCell(1, 1);
+  Tap(0, 0);
+  backend->Press(ToScreen(CellCentre(1, 0)), true);
+  MoveCell(1, 0);
+  MoveCell(2, 0);
+  MoveCell(3, 0);
   backend->Release();
-  EXPECT_EQ(Cells(), kEmpty5);
+  EXPECT_EQ(Cells(), "#xxx./...../...../...../.....");
+  EXPECT_EQ(Board().CurrentTool(), board::Tool::Fill);
+  // The next left stroke fills again, and one undo takes the whole right stroke back.
+  Tap(4, 4);
+  EXPECT_EQ(Cells(), "#xxx./...../...../...../....#");
+  CtrlZ();
+  CtrlZ();
+  EXPECT_EQ(Cells(), "#..../...../...../...../.....");
 }
 
 TEST_F(BoardScene, APressBesideTheBoardKeepsThePreviousDirection) {

@@ -146,7 +146,7 @@ TEST_F(AppEndToEnd, FailuresNameTheLineAndExitNonZero) {
   };
   const std::vector<Case> cases = {
       {"frames 1\nwarp 9\n", 2, "line 2: unknown command 'warp'"},
-      {"\n\ntap 1\n", 2, "line 3: 'tap' takes 2 argument(s)"},
+      {"\n\ntap 1\n", 2, "line 3: 'tap' takes 2 to 3 argument(s)"},
       {"frames 1\ntap-object Nowhere\n", 1, "line 2: no object named 'Nowhere'"},
       {"tap-object Title\n", 1, "line 1: object 'Title' has no collider"},
       {"frames 2\nexpect-scene Demo2\n", 1, "line 2: expected scene 'Demo2', but 'Demo' is active"},

@@ -42,17 +42,19 @@ TEST(ParseScript, AcceptsEveryEngineCommand) {
       "scene Demo\n"
       "frames 0\n"
       "press 1 2\nmove 3.5 -4\nrelease\ntap 5 6\n"
+      "press 1 2 right\nrelease right\ntap 5 6 right\nclick 5 6\nclick 5 6 right\n"
       "press-world 0.5 1\nmove-world -1 2\ntap-world 0 0\n"
       "tap-object PlayButton\n"
       "key escape\nkey ctrl+z\n"
       "shot out.png\ndump-prefs\nsounds\nexpect-scene Demo2\n";
   const ParsedScript script = ParseScript(text, Commands());
   ASSERT_TRUE(script.ok()) << script.error;
-  ASSERT_EQ(script.commands.size(), 18u);
+  ASSERT_EQ(script.commands.size(), 23u);
   EXPECT_EQ(script.commands[5].entry->name, "move");
   EXPECT_DOUBLE_EQ(script.commands[5].args.Number(0), 3.5);
   EXPECT_DOUBLE_EQ(script.commands[5].args.Number(1), -4.0);
-  EXPECT_EQ(script.commands[17].line, 18);
+  EXPECT_EQ(script.commands[22].line, 23);
+  EXPECT_EQ(script.commands[9].args.Word(0), "right");
 }
 
 TEST(ParseScript, ErrorsNameTheLineAndTheProblem) {
@@ -64,8 +66,10 @@ TEST(ParseScript, ErrorsNameTheLineAndTheProblem) {
   const std::vector<Case> cases = {
       {"frames 1\njump 3\n", "line 2: ", "unknown command 'jump'"},
       {"# comment\n\nframes\n", "line 3: ", "usage: frames N"},
-      {"tap 1\n", "line 1: ", "takes 2 argument(s), got 1"},
-      {"tap 1 2 3\n", "line 1: ", "got 3"},
+      {"tap 1\n", "line 1: ", "takes 2 to 3 argument(s), got 1"},
+      {"tap 1 2 right 4\n", "line 1: ", "got 4"},
+      {"tap 1 2 left\n", "line 1: ", "BUTTON must be one of right, not 'left'"},
+      {"release 1\n", "line 1: ", "BUTTON must be one of right"},
       {"frames 1.5\n", "line 1: ", "N must be a whole number"},
       {"frames -1\n", "line 1: ", "N must be at least 0"},
       {"screen 0 100\n", "line 1: ", "W must be at least 1"},

@@ -65,6 +65,7 @@ struct Expect {
   bool down = false;
   bool held = false;
   bool up = false;
+  bool secondary = false;
   std::optional<Vec2> position;
   std::optional<int> touches;
   std::vector<Key> keysDown;
@@ -79,6 +80,12 @@ Expect Pointer(bool down, bool held, bool up, std::optional<Vec2> position = std
   e.up = up;
   e.position = position;
   e.touches = touches;
+  return e;
+}
+
+Expect Secondary(bool down, bool held, bool up) {
+  Expect e = Pointer(down, held, up);
+  e.secondary = true;
   return e;
 }
 
@@ -119,6 +126,7 @@ TEST_P(Translation, GivesTheSnapshotsOfEachFrame) {
     EXPECT_EQ(s.pointerDown, x.down);
     EXPECT_EQ(s.pointerHeld, x.held);
     EXPECT_EQ(s.pointerUp, x.up);
+    EXPECT_EQ(s.pointerSecondary, x.secondary);
     if (x.position) {
       EXPECT_FLOAT_EQ(s.pointerPosition.x, x.position->x);
       EXPECT_FLOAT_EQ(s.pointerPosition.y, x.position->y);
@@ -148,29 +156,49 @@ INSTANTIATE_TEST_SUITE_P(
                    {{}, Pointer(false, true, false, Vec2{100, 750})},
                    {{MouseUp(100, 50)}, Pointer(false, false, true, Vec2{100, 750})},
                    {{}, Pointer(false, false, false)}}},
-        InputCase{
-            "PressAndReleaseInOneFrameShowAsTwoFrames",
-            {{{MouseDown(10, 10), MouseUp(12, 10)}, Pointer(true, true, false, Vec2{10, 790})},
-             {{}, Pointer(false, false, true, Vec2{12, 790})},
-             {{}, Pointer(false, false, false)}}},
+        // A press is always seen held once before its release, however quick the click.
+        InputCase{"PressAndReleaseInOneFrameHoldAFrameBetween",
+                  {{{MouseDown(10, 10), MouseUp(12, 10)}, Pointer(true, true, false, Vec2{10, 790})},
+                   {{}, Pointer(false, true, false, Vec2{10, 790})},
+                   {{}, Pointer(false, false, true, Vec2{12, 790})},
+                   {{}, Pointer(false, false, false)}}},
+        InputCase{"ReleaseInTheFrameAfterThePressWaitsAFrame",
+                  {{{MouseDown(10, 10)}, Pointer(true, true, false, Vec2{10, 790})},
+                   {{MouseUp(12, 10)}, Pointer(false, true, false, Vec2{10, 790})},
+                   {{}, Pointer(false, false, true, Vec2{12, 790})},
+                   {{}, Pointer(false, false, false)}}},
         InputCase{"MotionBeforeTheReleaseMovesThePressFrame",
                   {{{MouseDown(10, 10), MouseMove(20, 20), MouseUp(30, 30)},
                     Pointer(true, true, false, Vec2{20, 780})},
+                   {{}, Pointer(false, true, false, Vec2{20, 780})},
                    {{}, Pointer(false, false, true, Vec2{30, 770})}}},
         InputCase{
             "ReleaseThenPressInOneFrameKeepsTheirOrder",
             {{{MouseDown(10, 10)}, Pointer(true, true, false)},
+             {{}, Pointer(false, true, false)},
              {{MouseUp(10, 10), MouseDown(50, 60)}, Pointer(false, false, true, Vec2{10, 790})},
              {{}, Pointer(true, true, false, Vec2{50, 740})}}},
+        InputCase{"TheRightButtonMakesASecondaryStroke",
+                  {{{MouseButton(SDL_MOUSEBUTTONDOWN, 5, 5, SDL_BUTTON_RIGHT)},
+                    Secondary(true, true, false)},
+                   {{MouseButton(SDL_MOUSEBUTTONUP, 5, 5, SDL_BUTTON_RIGHT)},
+                    Secondary(false, true, false)},
+                   {{}, Secondary(false, false, true)},
+                   {{MouseDown(5, 5)}, Pointer(true, true, false)}}},
+        InputCase{"TheOtherButtonDoesNotEndAStroke",
+                  {{{MouseButton(SDL_MOUSEBUTTONDOWN, 5, 5, SDL_BUTTON_RIGHT), MouseDown(5, 5)},
+                    Secondary(true, true, false)},
+                   {{MouseUp(5, 5)}, Secondary(false, true, false)},
+                   {{}, Secondary(false, true, false)}}},
         InputCase{"MouseEventsMadeUpFromTouchesAreIgnored",
                   {{{MouseButton(SDL_MOUSEBUTTONDOWN, 5, 5, SDL_BUTTON_LEFT, SDL_TOUCH_MOUSEID),
                      MouseMove(7, 7, SDL_TOUCH_MOUSEID)},
                     Pointer(false, false, false, Vec2{0, 0}, 0)},
                    {{MouseButton(SDL_MOUSEBUTTONUP, 5, 5, SDL_BUTTON_LEFT, SDL_TOUCH_MOUSEID)},
                     Pointer(false, false, false)}}},
-        InputCase{"OtherMouseButtonsAreNotThePointer",
-                  {{{MouseButton(SDL_MOUSEBUTTONDOWN, 5, 5, SDL_BUTTON_RIGHT)}, {}},
-                   {{MouseButton(SDL_MOUSEBUTTONUP, 5, 5, SDL_BUTTON_RIGHT)}, {}}}},
+        InputCase{"TheMiddleButtonIsNotThePointer",
+                  {{{MouseButton(SDL_MOUSEBUTTONDOWN, 5, 5, SDL_BUTTON_MIDDLE)}, {}},
+                   {{MouseButton(SDL_MOUSEBUTTONUP, 5, 5, SDL_BUTTON_MIDDLE)}, {}}}},
         InputCase{"ReleaseWithoutPressIsIgnored", {{{MouseUp(5, 5)}, {}}, {{}, {}}}},
         InputCase{
             "FirstFingerIsThePrimaryPointer",
@@ -191,8 +219,10 @@ INSTANTIATE_TEST_SUITE_P(
                   {{{Finger(SDL_FINGERDOWN, 1, 0.5f, 0.5f), Finger(SDL_FINGERDOWN, 2, 0.0f, 0.0f)},
                     Pointer(true, true, false, Vec2{200, 400}, 2)},
                    {{Finger(SDL_FINGERUP, 1, 0.5f, 0.5f)},
-                    Pointer(false, false, true, Vec2{200, 400}, 2)},
+                    Pointer(false, true, false, Vec2{200, 400}, 2)},
                    {{Finger(SDL_FINGERMOTION, 2, 0.1f, 0.1f)},
+                    Pointer(false, false, true, Vec2{200, 400}, 1)},
+                   {{Finger(SDL_FINGERMOTION, 2, 0.2f, 0.2f)},
                     Pointer(false, false, false, Vec2{200, 400}, 1)}}},
         InputCase{"MouseIsIgnoredWhileAFingerIsDown",
                   {{{Finger(SDL_FINGERDOWN, 1, 0.5f, 0.5f), MouseDown(0, 0), MouseMove(3, 3)},
