@@ -22,6 +22,22 @@ console.log(`download: ${(total / 1048576).toFixed(2)} MiB gzip in all (${sizes.
 
 const browser = await launch();
 const site = await serve();
+const context = await browser.newContext(phonePortrait);
+const page = await openGame(context, site.url, '?level=o20-toaster-oven&prefs=memory');
+const finger = new Finger(page);
+const cell = await cellPoints(page, 20, 20);
+await finger.send('touchStart', cell[0][10]);
+await finger.frames(1);
+const frames = 200;
+for (let i = 0; i < frames; ++i) {
+  const k = i % 38;
+  await finger.send('touchMove', cell[k < 20 ? k : 38 - k][10]);
+  await finger.frames(1);
+}
+const times = await page.evaluate((n) => window.nonogramFrameTimes(n), frames);
+await finger.send('touchEnd');
+console.log(`frame (20x20, moving stroke): median ${median(times).toFixed(2)} ms, p99 ${percentile(times, 0.99).toFixed(2)} ms over ${times.length} frames`);
+await context.close();
 const starts = [];
 for (let i = 0; i < 5; ++i) {
   const context = await browser.newContext(phonePortrait);
@@ -32,21 +48,5 @@ for (let i = 0; i < 5; ++i) {
 }
 console.log(`first frame (cold): median ${median(starts).toFixed(0)} ms of ${starts.map((s) => s.toFixed(0)).join(', ')}`);
 
-const context = await browser.newContext(phonePortrait);
-const page = await openGame(context, site.url, '?level=o20-toaster-oven&prefs=memory');
-const finger = new Finger(page);
-const cell = await cellPoints(page, 20, 20);
-await finger.send('touchStart', cell[0][10]);
-await finger.frames(1);
-const frames = 300;
-for (let i = 0; i < frames; ++i) {
-  const k = i % 38;
-  await finger.send('touchMove', cell[k < 20 ? k : 38 - k][10]);
-  await finger.frames(1);
-}
-const times = await page.evaluate((n) => window.nonogramFrameTimes(n), frames);
-await finger.send('touchEnd');
-console.log(`frame (20x20, moving stroke): median ${median(times).toFixed(2)} ms, p99 ${percentile(times, 0.99).toFixed(2)} ms over ${times.length} frames`);
-await context.close();
 await browser.close();
 await site.close();
