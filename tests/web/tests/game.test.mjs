@@ -96,6 +96,19 @@ describe('playing', () => {
   });
 });
 
+describe('leaving', () => {
+  test('the browser back gesture is Escape: the board goes back to its level list', async () => {
+    const context = await browser.newContext(phonePortrait);
+    const page = await openGame(context, site.url, `?level=${LEVEL}&prefs=memory`);
+    await page.goBack();
+    await page.waitForFunction(() => window.nonogramScript('expect-scene level1') !== '', null, { timeout: 10000 });
+    await script(page, 'expect-scene LevelSelect');
+    assert.equal(page.url(), `${site.url}?level=${LEVEL}&prefs=memory`, 'the page itself stays');
+    assert.deepEqual(page.errors, []);
+    await context.close();
+  });
+});
+
 describe('drawing', () => {
   test('a board looks like the headless renderer draws it', async (t) => {
     const native = process.env.NONOGRAM_NATIVE || path.join(repo, 'build/plain/app/nonogram');
