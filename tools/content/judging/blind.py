@@ -6,7 +6,7 @@
       DIR/sheet-NN.png (40 cells each) and writes the answer key to KEY (keep it out of DIR),
       then DIR/READY listing the sheets.
   blind.py score --round DIR --key KEY --out RESULTS
-      reads DIR/guesses-NN.txt ("number, guess, confidence" a line), scores each guess
+      reads DIR/guesses-NN.txt ("number, guess, confidence" a line, tabs or commas), scores each guess
       against the picture's name and writes RESULTS (id, size, verdict, guess, confidence);
       prints the share per size of: recognised, only with the name, not recognisable.
 
@@ -133,6 +133,8 @@ SYNONYMS = [
     {"rocket", "spaceship"}, {"car", "automobile"}, {"plane", "airplane", "aeroplane", "jet"},
     {"smile", "smiley", "face"}, {"die", "dice"}, {"bike", "bicycle"},
     {"motorbike", "motorcycle"}, {"drop", "droplet", "raindrop"}, {"flame", "fire"},
+    {"galleon", "ship"}, {"bugle", "trumpet"}, {"thumbtack", "pushpin", "pin"},
+    {"gamepad", "controller"}, {"movie", "film", "reel", "roll"}, {"weather", "sun"},
 ]
 
 
@@ -152,7 +154,11 @@ def verdict(name, guess, confidence):
             confidence.strip().lower() == "none":
         return "not recognisable"
     named = {w for w in words(name.replace("-", " ")) if len(w) >= 2}
-    if named & words(guess):
+    guessed = words(guess)
+    if named & guessed:
+        return "recognised"
+    # "stepladder" for a ladder, "sun" for sunny weather
+    if any(len(a) >= 3 and len(b) >= 3 and (a in b or b in a) for a in named for b in guessed):
         return "recognised"
     return "only with the name"
 
@@ -166,7 +172,8 @@ def score(args):
     for path in sorted(glob.glob(os.path.join(args.round, "guesses-*.txt"))):
         sheet = int(re.search(r"guesses-(\d+)", path).group(1))
         for line in open(path, encoding="utf-8"):
-            parts = [part.strip() for part in line.split(",")]
+            # Tab-separated when a tab is there (a guess may hold commas), else commas.
+            parts = [part.strip() for part in line.split("\t" if "\t" in line else ",")]
             if not parts[0].isdigit():
                 continue
             guess = parts[1] if len(parts) > 1 else ""
