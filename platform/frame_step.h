@@ -19,7 +19,12 @@ class FrameOutput {
   // Draws the frame into the backend's target without presenting it. `sceneKey` changes
   // whenever a new scene has been built, so caches of the old scene's pictures can go.
   virtual void Draw(const RenderList& frame, std::uint64_t sceneKey) = 0;
+  // Called instead of Draw() when the frame shows exactly what the last drawn one showed:
+  // the backend keeps what is on screen (no drawing, no presenting).
+  virtual void KeepShown() {}
 };
+
+class FrameRecord;
 
 // One frame of the game, the same on every backend:
 //
@@ -30,8 +35,10 @@ class FrameOutput {
 // and the pacing and presenting after. The desktop calls it from its loop
 // (platform/sdl/desktop_backend.cpp); a browser calls it from its frame callback. Returns
 // false once the game has asked to quit: the backend then calls Engine::NotifyQuitOrSuspend()
-// and stops calling Frame().
-bool Frame(Engine& engine, const InputSnapshot& input, FrameOutput& output);
+// and stops calling Frame(). With a `record`, a frame that shows what the last drawn one
+// showed is not drawn (FrameOutput::KeepShown); the update runs all the same.
+bool Frame(Engine& engine, const InputSnapshot& input, FrameOutput& output,
+           FrameRecord* record = nullptr);
 
 // A number that changes whenever a new scene has been built (scene order numbers are never
 // reused, so the first object's number changes with every scene).

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "platform/engine.h"
+#include "platform/frame_record.h"
 #include "platform/frame_step.h"
 #include "platform/png_io.h"
 #include "platform/sdl/audio_output.h"
@@ -95,7 +96,9 @@ class DesktopLoop : private FrameOutput {
   }
   void Draw(const RenderList& frame, std::uint64_t sceneKey) override {
     drawing_.Draw(frame, sceneKey);
+    drawn_ = true;
   }
+  void KeepShown() override { drawn_ = false; }
 
   // The frame plan for the window's display, with the window's geometry and shape brought
   // up to date first.
@@ -124,6 +127,10 @@ class DesktopLoop : private FrameOutput {
   GpuRenderer drawing_;
   std::unique_ptr<AudioOutput> audio_;
   InputTranslator input_;
+  // A frame like the last drawn one is neither drawn nor presented, so a board at rest costs
+  // next to nothing.
+  FrameRecord record_;
+  bool drawn_ = true;
 
   std::uint64_t frame_ = 0;  // frames run so far
   bool quit_ = false;
@@ -200,6 +207,10 @@ void DesktopLoop::HandleEvent(const SDL_Event& event) {
           break;
         case SDL_WINDOWEVENT_SIZE_CHANGED:
           reshape_ = true;
+          record_.Forget();
+          break;
+        case SDL_WINDOWEVENT_EXPOSED:
+          record_.Forget();
           break;
         case SDL_WINDOWEVENT_FOCUS_LOST:
           input_.ReleaseKeys();
@@ -276,7 +287,10 @@ float DesktopLoop::FrameDuration(const FramePlan& plan, Uint64 start) {
 }
 
 int DesktopLoop::Step(float frameDuration) {
-  Frame(engine_, input_.NextFrame(frameDuration), *this);
+  const bool shotFrame = options_.shotAfterFrames != 0 && frame_ + 1 == options_.shotAfterFrames;
+  // A picture read back must have been drawn in this very frame.
+  if (shotFrame) record_.Forget();
+  Frame(engine_, input_.NextFrame(frameDuration), *this, &record_);
   ++frame_;
   framesSinceNotice_ = true;
   if (options_.shotAfterFrames != 0 && frame_ == options_.shotAfterFrames) {
@@ -289,11 +303,13 @@ int DesktopLoop::Step(float frameDuration) {
 void DesktopLoop::PaceAndPresent(const FramePlan& plan, Uint64 start) {
   const double elapsed = static_cast<double>(SDL_GetPerformanceCounter() - start) /
                          static_cast<double>(SDL_GetPerformanceFrequency());
-  const double sleep = SleepBeforePresent(plan, elapsed, kPresentSlack);
+  // Without a present, vertical sync does not wait: the whole period is slept here.
+  const double sleep =
+      drawn_ ? SleepBeforePresent(plan, elapsed, kPresentSlack) : plan.period - elapsed;
   if (sleep > 0.0 && !options_.fixedTimeStep) {
     SDL_Delay(static_cast<Uint32>(sleep * 1000.0));
   }
-  SDL_RenderPresent(renderer_);
+  if (drawn_) SDL_RenderPresent(renderer_);
 }
 
 int DesktopLoop::Run() {
