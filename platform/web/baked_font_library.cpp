@@ -100,6 +100,13 @@ FontLibrary::SizedFont* FontLibrary::Find(std::string_view name, int pixelSize) 
   return result;
 }
 
+bool FontLibrary::TrimCache(std::size_t maxAtlasBytes) {
+  if (atlas_.Bytes() <= maxAtlasBytes) return false;
+  for (auto& [name, face] : faces_) face->sizes.clear();
+  atlas_.Clear();
+  return true;
+}
+
 const Glyph& FontLibrary::GlyphFor(SizedFont& font, char32_t codepoint) {
   const auto it = font.glyphs.find(codepoint);
   if (it != font.glyphs.end()) return it->second;
