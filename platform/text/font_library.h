@@ -77,7 +77,9 @@ class FontLibrary {
 
   std::unique_ptr<Face> OpenFace(const std::string& path, std::string* error);
 
-  void* library_ = nullptr;  // FT_Library, kept opaque so users need no FreeType headers
+  // FT_Library, kept opaque so users need no FreeType headers; the browser's baked library
+  // defines the same class without FreeType and never touches it.
+  [[maybe_unused]] void* library_ = nullptr;
   std::map<std::string, std::unique_ptr<Face>, std::less<>> faces_;
   std::string defaultFont_;
   GlyphAtlas atlas_;
