@@ -3,7 +3,7 @@
 #include <cmath>
 #include <string>
 
-#include "automation/inspection_commands.h"
+#include "automation/probe_commands.h"
 #include "automation/script_context.h"
 #include "platform/engine.h"
 #include "platform/headless/headless_backend.h"

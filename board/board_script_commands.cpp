@@ -4,7 +4,7 @@
 #include <sstream>
 #include <string>
 
-#include "automation/object_inspection.h"
+#include "automation/object_description.h"
 #include "automation/script.h"
 #include "automation/script_context.h"
 #include "board/button.h"

@@ -10,7 +10,7 @@
 #include "app/options.h"
 #include "app/register.h"
 #include "automation/board_cells.h"
-#include "automation/object_inspection.h"
+#include "automation/object_description.h"
 #include "automation/registration.h"
 #include "platform/engine.h"
 #include "platform/frame_step.h"

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "automation/object_inspection.h"
+#include "automation/object_description.h"
 #include "board_scene_fixture.h"
 #include "platform/text/font_library.h"
 
@@ -49,8 +49,8 @@ class BoardLayout : public board_test::BoardScene {
   Rect Drawn(const platform::SceneObject* o) {
     Rect r;
     if (o == nullptr) return r;
-    const nlohmann::json j = nlohmann::json::parse(
-        automation::DescribeObject(*o, engine->MainCamera(), &fonts));
+    const nlohmann::json j =
+        nlohmann::json::parse(automation::DescribeObject(*o, engine->MainCamera(), &fonts));
     if (j.contains("bounds")) {
       const auto& b = j["bounds"];
       r = {b[0].get<float>(), b[1].get<float>(), b[2].get<float>(), b[3].get<float>(), false};
@@ -80,8 +80,7 @@ void BoardLayout::ForEveryLayout(const std::function<void(board::Grid&, float, f
   };
   for (const Screen& s : screens) {
     for (const char* level : {"b5", "b10", "b15", "b20"}) {
-      SCOPED_TRACE(std::string(level) + " on " + std::to_string(s.w) + "x" +
-                   std::to_string(s.h));
+      SCOPED_TRACE(std::string(level) + " on " + std::to_string(s.w) + "x" + std::to_string(s.h));
       backend->SetScreenSize(s.w, s.h);
       backend->SetOrientation(s.w > s.h ? platform::ScreenOrientation::LandscapeLeft
                                         : platform::ScreenOrientation::Portrait);

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "automation/board_cells.h"
-#include "automation/object_inspection.h"
+#include "automation/object_description.h"
 #include "platform/device.h"
 #include "platform/engine.h"
 #include "platform/headless/headless_backend.h"

@@ -1,4 +1,4 @@
-#include "automation/object_inspection.h"
+#include "automation/object_description.h"
 
 #include <gtest/gtest.h>
 

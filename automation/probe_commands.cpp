@@ -1,11 +1,11 @@
-#include "automation/inspection_commands.h"
+#include "automation/probe_commands.h"
 
 #include <optional>
 #include <ostream>
 #include <string>
 
 #include "automation/board_cells.h"
-#include "automation/object_inspection.h"
+#include "automation/object_description.h"
 #include "automation/script_context.h"
 #include "platform/engine.h"
 #include "platform/scene_object.h"
