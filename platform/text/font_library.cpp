@@ -101,42 +101,11 @@ bool FontLibrary::AddFont(std::string name, const std::string& path, std::string
   return true;
 }
 
-int FontLibrary::AddFontDirectory(const std::string& directory, std::string* error) {
-  namespace fs = std::filesystem;
-  std::error_code ec;
-  std::vector<fs::path> files;
-  for (fs::directory_iterator it(directory, ec), end; !ec && it != end; it.increment(ec)) {
-    const fs::path& file = it->path();
-    std::string ext = file.extension().string();
-    std::transform(ext.begin(), ext.end(), ext.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    if ((ext == ".ttf" || ext == ".otf") && it->is_regular_file(ec)) files.push_back(file);
-  }
-  std::string problems;
-  if (ec) problems = "cannot read font folder " + directory + ": " + ec.message() + "\n";
-  // Sorted, so the default font does not depend on the order the file system lists them.
-  std::sort(files.begin(), files.end());
-  int added = 0;
-  for (const fs::path& file : files) {
-    std::string message;
-    if (AddFont(file.stem().string(), file.string(), &message)) {
-      ++added;
-    } else {
-      problems += message + "\n";
-    }
-  }
-  if (error != nullptr) *error += problems;
-  return added;
-}
-
-bool FontLibrary::HasFont(std::string_view name) const {
-  return faces_.find(name) != faces_.end();
-}
-
-bool FontLibrary::SetDefaultFont(std::string_view name) {
-  if (!HasFont(name)) return false;
-  defaultFont_ = std::string(name);
-  return true;
+bool FontLibrary::IsFontFile(const std::filesystem::path& file) {
+  std::string ext = file.extension().string();
+  std::transform(ext.begin(), ext.end(), ext.begin(),
+                 [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+  return ext == ".ttf" || ext == ".otf";
 }
 
 FontLibrary::SizedFont* FontLibrary::Find(std::string_view name, int pixelSize) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <filesystem>
 #include <map>
 #include <memory>
 #include <string>
@@ -76,6 +77,8 @@ class FontLibrary {
   struct Face;
 
   std::unique_ptr<Face> OpenFace(const std::string& path, std::string* error);
+  // Whether a file of the font folder is one of this library's fonts (the folder scan is shared).
+  static bool IsFontFile(const std::filesystem::path& file);
 
   // FT_Library, kept opaque so users need no FreeType headers; the browser's baked library
   // defines the same class without FreeType and never touches it.
