@@ -103,6 +103,12 @@ int RunApplication(const Options& options, std::istream& in, std::ostream& out, 
     return 0;
   }
   const std::string dataDir = options.dataDir.empty() ? DefaultDataDir() : options.dataDir;
+  // Naming the folder says more than the first scene file that is missing from it.
+  std::error_code folderError;
+  if (!std::filesystem::is_directory(dataDir, folderError)) {
+    err << "nonogram: the data folder '" << dataDir << "' is not a folder\n";
+    return 2;
+  }
   const std::string levelsDir = options.levelsDir.empty() ? dataDir + "/levels" : options.levelsDir;
   const std::string prefsPath =
       options.prefsPath.empty() ? platform::DefaultPreferenceStorePath() : options.prefsPath;
