@@ -147,7 +147,10 @@ int RunApplication(const Options& options, std::istream& in, std::ostream& out, 
   }
 
   if (options.headless) return RunHeadless(options, commands, engine, prefs, dataDir, in, out, err);
-  const int code = RunDesktopBackend(engine);
+  // The window's place is no game preference: it lives in a file of its own beside the store.
+  const DesktopWindowRequest window{options.windowWidth, options.windowHeight,
+                                    prefsPath + ".window"};
+  const int code = RunDesktopBackend(engine, window);
   return code;
 }
 

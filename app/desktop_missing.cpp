@@ -4,7 +4,7 @@
 
 namespace app {
 
-int RunDesktopBackend(platform::Engine&) {
+int RunDesktopBackend(platform::Engine&, const DesktopWindowRequest&) {
   std::fprintf(stderr,
                "nonogram: this build has no desktop window (the SDL2 backend was not built).\n"
                "Run it headless instead: nonogram --headless --script FILE\n");

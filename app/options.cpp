@@ -9,6 +9,9 @@ namespace app {
 
 namespace {
 
+// Window sides beyond any display.
+constexpr int kLargestSide = 16384;
+
 // Reads a whole decimal number that fills the text.
 template <typename T>
 bool ReadWhole(std::string_view text, T& value) {
@@ -98,6 +101,14 @@ OptionsResult ParseOptions(const std::vector<std::string>& args) {
       } else if (!ReadWhole(std::string_view(text), options.seed)) {
         problem = "--seed needs a non-negative whole number, not '" + text + "'";
       }
+    } else if (name == "--width" || name == "--height") {
+      int& side = name == "--width" ? options.windowWidth : options.windowHeight;
+      if (!value(text)) {
+        problem = name + " needs a number";
+      } else if (!ReadWhole(std::string_view(text), side) || side < 1 || side > kLargestSide) {
+        problem = name + " needs a whole number from 1 to " + std::to_string(kLargestSide) +
+                  ", not '" + text + "'";
+      }
     } else if (name == "--option") {
       problem = value(text) ? ReadSetting(text, options) : "--option needs KEY=VALUE";
     } else {
@@ -122,6 +133,8 @@ std::string UsageText() {
          "  --seed N            seed of the random source\n"
          "  --scene NAME        first scene\n"
          "  --level ID          open the board of the level with this ID first\n"
+         "  --width N           desktop window width (with --height: its size, kept exactly;\n"
+         "  --height N          either alone keeps the game's shape)\n"
          "  --option KEY=VALUE  store a setting before the game starts (repeatable);\n"
          "                      KEY is one of " +
          SettingKeys() +

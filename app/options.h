@@ -21,6 +21,10 @@ struct Options {
   std::string level;  // --level: open this level's board first
   // --option KEY=VALUE, in the order given; every key is a setting's key.
   std::vector<std::pair<std::string, int>> settings;
+  // --width / --height: the desktop window at exactly this size (0: not given), neither
+  // fitted to the display nor remembered between runs.
+  int windowWidth = 0;
+  int windowHeight = 0;
   bool help = false;
 };
 

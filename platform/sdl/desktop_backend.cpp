@@ -2,9 +2,12 @@
 
 #include <SDL.h>
 
+#include <chrono>
 #include <cmath>
 #include <memory>
+#include <optional>
 #include <string>
+#include <thread>
 
 #include "platform/engine.h"
 #include "platform/frame_record.h"
@@ -17,6 +20,7 @@
 #include "platform/sdl/input_translator.h"
 #include "platform/sdl/quit_signals.h"
 #include "platform/sdl/window_icon.h"
+#include "platform/sdl/window_placement_keeper.h"
 #include "platform/sdl/window_shape.h"
 #include "platform/text/font_library.h"
 
@@ -24,8 +28,6 @@ namespace platform::sdl {
 
 namespace {
 
-// Vertical sync (or the sleep's own lateness) gets this much of each frame.
-constexpr double kPresentSlack = 0.002;
 constexpr int kMinimisedWaitMs = 100;
 
 // Video and events for the run. Subsystems are counted, so a host that keeps SDL open itself
@@ -79,11 +81,13 @@ int RefreshRate(SDL_Window* window) {
 class DesktopLoop : private FrameOutput {
  public:
   DesktopLoop(Engine& engine, const DesktopOptions& options, const QuitSignals& signals,
-              SDL_Window* window, SDL_Renderer* renderer, text::FontLibrary* fonts)
+              SDL_Window* window, SDL_Renderer* renderer, text::FontLibrary* fonts,
+              WindowPlacementKeeper* placement)
       : engine_(engine),
         options_(options),
         signals_(signals),
         window_(window),
+        placement_(placement),
         renderer_(renderer),
         drawing_(renderer, fonts),
         audio_(options.sound ? std::make_unique<AudioOutput>(engine.GetLog()) : nullptr) {}
@@ -109,6 +113,9 @@ class DesktopLoop : private FrameOutput {
   int Step(float frameDuration);
   // Sleeps what is left of the frame period (when vertical sync does not) and presents.
   void PaceAndPresent(const FramePlan& plan, Uint64 start);
+  double Seconds(Uint64 counter) const {
+    return static_cast<double>(counter) / static_cast<double>(SDL_GetPerformanceFrequency());
+  }
 
   void InjectTaps();
   void PushMouseButton(Uint32 type, Vec2 screen);
@@ -123,6 +130,7 @@ class DesktopLoop : private FrameOutput {
   const DesktopOptions& options_;
   const QuitSignals& signals_;
   SDL_Window* window_;
+  WindowPlacementKeeper* placement_;  // null: the window's place is not kept
   SDL_Renderer* renderer_;
   GpuRenderer drawing_;
   std::unique_ptr<AudioOutput> audio_;
@@ -131,6 +139,7 @@ class DesktopLoop : private FrameOutput {
   // next to nothing.
   FrameRecord record_;
   bool drawn_ = true;
+  FramePacer pacer_;
 
   std::uint64_t frame_ = 0;  // frames run so far
   bool quit_ = false;
@@ -179,6 +188,7 @@ void DesktopLoop::Resume() {
   if (audio_) audio_->SetPaused(false);
   // The time spent away is not game time.
   lastFrameStart_ = 0;
+  pacer_.Reset();
 }
 
 void DesktopLoop::HandleEvent(const SDL_Event& event) {
@@ -208,6 +218,10 @@ void DesktopLoop::HandleEvent(const SDL_Event& event) {
         case SDL_WINDOWEVENT_SIZE_CHANGED:
           reshape_ = true;
           record_.Forget();
+          if (placement_) placement_->MovedOrResized(Seconds(SDL_GetPerformanceCounter()));
+          break;
+        case SDL_WINDOWEVENT_MOVED:
+          if (placement_) placement_->MovedOrResized(Seconds(SDL_GetPerformanceCounter()));
           break;
         case SDL_WINDOWEVENT_EXPOSED:
           record_.Forget();
@@ -301,15 +315,13 @@ int DesktopLoop::Step(float frameDuration) {
 }
 
 void DesktopLoop::PaceAndPresent(const FramePlan& plan, Uint64 start) {
-  const double elapsed = static_cast<double>(SDL_GetPerformanceCounter() - start) /
-                         static_cast<double>(SDL_GetPerformanceFrequency());
-  // Without a present, vertical sync does not wait: the whole period is slept here.
-  const double sleep =
-      drawn_ ? SleepBeforePresent(plan, elapsed, kPresentSlack) : plan.period - elapsed;
-  if (sleep > 0.0 && !options_.fixedTimeStep) {
-    SDL_Delay(static_cast<Uint32>(sleep * 1000.0));
-  }
   if (drawn_) SDL_RenderPresent(renderer_);
+  // Presenting may have waited for the refresh already; then little or nothing is left here.
+  const double sleep =
+      pacer_.SleepAfterFrame(plan, Seconds(start), Seconds(SDL_GetPerformanceCounter()));
+  if (sleep > 0.0 && !options_.fixedTimeStep) {
+    std::this_thread::sleep_for(std::chrono::duration<double>(sleep));
+  }
 }
 
 int DesktopLoop::Run() {
@@ -326,10 +338,12 @@ int DesktopLoop::Run() {
     }
     const FramePlan plan = PrepareFrame();
     const Uint64 start = SDL_GetPerformanceCounter();
+    if (placement_) placement_->Frame(Seconds(start));
     if (Step(FrameDuration(plan, start)) != 0) code = 1;
     PaceAndPresent(plan, start);
   }
   if (framesSinceNotice_) engine_.NotifyQuitOrSuspend();
+  if (placement_) placement_->Save();
   return code;
 }
 
@@ -350,21 +364,26 @@ int RunDesktop(Engine& engine, const DesktopOptions& given) {
     log.Write(std::string("cannot start the desktop window: ") + SDL_GetError());
     return 1;
   }
-  WindowSize size{options.width > 0 ? options.width : DesktopOptions{}.width,
-                  options.height > 0 ? options.height : DesktopOptions{}.height};
-  // A window taller than the screen would hide the bottom of the game. A run that reads a
-  // frame back keeps the asked size, so its picture compares with references of that size.
-  SDL_Rect usable{};
-  if (options.shotAfterFrames == 0 && SDL_GetDisplayUsableBounds(0, &usable) == 0) {
-    size = FitToUsableArea(size, {usable.w, usable.h});
+  const WindowSize size{options.width > 0 ? options.width : DesktopOptions{}.width,
+                        options.height > 0 ? options.height : DesktopOptions{}.height};
+  // A window taller than the usable area would hide the bottom of the game under the panel or
+  // the title bar. A run that reads a frame back keeps the asked size, so its picture compares
+  // with references of that size, and leaves the kept place alone.
+  std::optional<WindowPlacementKeeper> placement;
+  WindowRect opening{SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.width, size.height};
+  if (options.fitToDisplay && options.shotAfterFrames == 0) {
+    placement.emplace(WindowPlacementFile(options.placementFile), size, log);
+    opening = placement->Planned();
   }
-  WindowPtr window(SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED,
-                                    SDL_WINDOWPOS_CENTERED, size.width, size.height,
-                                    SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
+  // Hidden until its size and place are final, so it does not jump on the screen.
+  WindowPtr window(
+      SDL_CreateWindow(options.title.c_str(), opening.x, opening.y, opening.width, opening.height,
+                       SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_HIDDEN));
   if (!window) {
     log.Write(std::string("cannot open the desktop window: ") + SDL_GetError());
     return 1;
   }
+  if (placement) placement->WindowCreated(window.get());
   if (!options.icon.empty()) {
     SetWindowIcon(window.get(), engine.Resources().DataRoot() + "/" + options.icon, log);
   }
@@ -373,6 +392,7 @@ int RunDesktop(Engine& engine, const DesktopOptions& given) {
     log.Write(std::string("cannot draw in the desktop window: ") + SDL_GetError());
     return 1;
   }
+  SDL_ShowWindow(window.get());
 
   std::unique_ptr<text::FontLibrary> ownFonts;
   text::FontLibrary* fonts = options.fonts;
@@ -386,7 +406,8 @@ int RunDesktop(Engine& engine, const DesktopOptions& given) {
   }
 
   // The loop owns the textures and the audio device: it ends before the renderer and SDL.
-  DesktopLoop loop(engine, options, signals, window.get(), renderer.get(), fonts);
+  DesktopLoop loop(engine, options, signals, window.get(), renderer.get(), fonts,
+                   placement ? &*placement : nullptr);
   return loop.Run();
 }
 

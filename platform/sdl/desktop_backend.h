@@ -24,10 +24,15 @@ struct SyntheticTap {
 };
 
 struct DesktopOptions {
-  // Window size in window coordinates, scaled down as a whole when the display is smaller
-  // (except for runs that read a frame back).
+  // Window size in window coordinates. With `fitToDisplay` only its shape counts: the window
+  // opens as large as that shape fits the display's usable area with the window's title bar
+  // and borders, or where and as large as it was at the end of the last run (`placementFile`).
+  // Runs that read a frame back always keep the size as it is.
   int width = 720;
   int height = 1280;
+  bool fitToDisplay = true;
+  // The window's place and size between runs (a few numbers in text); empty: not kept.
+  std::string placementFile;
   std::string title = "Nonogram";
   // The window's icon: a PNG under the data root; empty keeps the system's icon.
   std::string icon = "icons/nonogram-128.png";

@@ -31,10 +31,19 @@ FramePlan PlanFrames(int targetFrameRate, int vSyncCount, int refreshRate) {
   return plan;
 }
 
-double SleepBeforePresent(const FramePlan& plan, double elapsed, double slack) {
-  if (!std::isfinite(elapsed)) return 0.0;
-  const double left = plan.period - elapsed - std::max(slack, 0.0);
-  return left > 0.0 ? left : 0.0;
+double FramePacer::SleepAfterFrame(const FramePlan& plan, double frameStart, double now) {
+  if (!std::isfinite(frameStart) || !std::isfinite(now) || !(plan.period > 0.0)) {
+    due_.reset();
+    return 0.0;
+  }
+  // This frame was due at the last due time (or, the first time, when it started).
+  double next = (due_ ? *due_ : frameStart) + plan.period;
+  if (now - next > plan.period || frameStart + plan.period < next - plan.period) {
+    // Far behind (a stall) or far ahead (a clock that jumped): count from this frame on.
+    next = std::max(now, frameStart + plan.period);
+  }
+  due_ = next;
+  return next > now ? next - now : 0.0;
 }
 
 float FrameDurationFromElapsed(double elapsed) {

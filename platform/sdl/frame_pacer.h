@@ -1,10 +1,13 @@
 #pragma once
 
+#include <optional>
+
 namespace platform::sdl {
 
 // How the desktop loop keeps the game's frame rate: presenting with vertical sync blocks
-// until the next refresh, and for one frame every two refreshes (or without vertical sync)
-// the loop sleeps away what is left of the frame period before presenting.
+// until the next refresh, and for one frame every two refreshes (or without vertical sync, or
+// where sync does not really wait, as under a software OpenGL) the loop sleeps after the
+// present until the next frame is due (FramePacer).
 struct FramePlan {
   bool vsync = true;
   double period = 1.0 / 60.0;  // seconds from one frame start to the next
@@ -17,9 +20,22 @@ struct FramePlan {
 // back to 60 frames (and refreshes) a second.
 FramePlan PlanFrames(int targetFrameRate, int vSyncCount, int refreshRate);
 
-// Seconds to sleep before presenting a frame that started `elapsed` seconds ago. The last
-// `slack` seconds are left to vertical sync (or to the sleep's own lateness).
-double SleepBeforePresent(const FramePlan& plan, double elapsed, double slack);
+// Keeps frame starts one period apart. The sleep comes after the present, so the present's
+// own cost (several milliseconds when a software OpenGL copies the picture out) is inside the
+// period instead of added to it. Due times follow one another by whole periods, so a sleep
+// that wakes late is made up by the next one; a frame more than a period behind starts the
+// count again from now instead of hurrying to catch up.
+class FramePacer {
+ public:
+  // Seconds to sleep after a frame that started at `frameStart` has been presented (or left
+  // unpresented) at `now`; both in seconds from any one origin.
+  double SleepAfterFrame(const FramePlan& plan, double frameStart, double now);
+  // After a pause (the window minimised): the next frame is counted from its own start.
+  void Reset() { due_.reset(); }
+
+ private:
+  std::optional<double> due_;  // when the next frame should start
+};
 
 // The frame duration handed to the engine: the measured time between frame starts, kept
 // within a range so a stall (a dragged window, a debugger) does not fast-forward the game.

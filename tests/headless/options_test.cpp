@@ -9,9 +9,9 @@ namespace app {
 namespace {
 
 TEST(ParseOptions, ReadsEveryOption) {
-  const OptionsResult r =
-      ParseOptions({"--headless", "--script", "-", "--data", "/d", "--levels", "/l", "--prefs",
-                    "/p.sqlite3", "--seed", "42", "--scene", "Demo2"});
+  const OptionsResult r = ParseOptions({"--headless", "--script", "-", "--data", "/d", "--levels",
+                                        "/l", "--prefs", "/p.sqlite3", "--seed", "42", "--scene",
+                                        "Demo2", "--width", "400", "--height=700"});
   ASSERT_TRUE(r.options) << r.error;
   const Options& o = *r.options;
   EXPECT_TRUE(o.headless);
@@ -21,6 +21,8 @@ TEST(ParseOptions, ReadsEveryOption) {
   EXPECT_EQ(o.prefsPath, "/p.sqlite3");
   EXPECT_EQ(o.seed, 42u);
   EXPECT_EQ(o.scene, "Demo2");
+  EXPECT_EQ(o.windowWidth, 400);
+  EXPECT_EQ(o.windowHeight, 700);
 }
 
 TEST(ParseOptions, TakesTheValueInsideTheWordOrAfterIt) {
@@ -71,6 +73,11 @@ TEST(ParseOptions, RefusesUnusableCommandLines) {
       {{"--option=LockX=1x"}, "--option LockX needs a whole number, not '1x'"},
       {{"--headless=yes"}, "--headless takes no value"},
       {{"--seed=abc"}, "non-negative whole number"},
+      {{"--width"}, "--width needs a number"},
+      {{"--width", "0"}, "--width needs a whole number from 1 to 16384, not '0'"},
+      {{"--height=-5"}, "--height needs a whole number from 1"},
+      {{"--height", "99999"}, "--height needs a whole number from 1"},
+      {{"--width=wide"}, "--width needs a whole number from 1"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.expected);

@@ -4,10 +4,15 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <csignal>
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -17,6 +22,8 @@
 #include "platform/log.h"
 #include "platform/scene_description.h"
 #include "platform/sdl/desktop_backend.h"
+#include "platform/sdl/window_placement_file.h"
+#include "platform/sdl/window_shape.h"
 #include "virtual_display.h"
 
 namespace {
@@ -65,7 +72,10 @@ class DesktopLifecycle : public testing::Test {
     ASSERT_TRUE(sdl_test::OpenDisplayForTheProgram()) << SDL_GetError();
   }
 
-  int Run(Script& script, int width = 300, int height = 500) {
+  // A run at exactly `width` x `height`, or, with `placementFile` set, at that shape fitted
+  // to the display (or as the file remembers it).
+  int Run(Script& script, int width = 300, int height = 500,
+          const std::string* placementFile = nullptr) {
     platform::Engine engine(NONOGRAM_DATA_DIR, log_, 1);
     engine.Behaviours().Register(
         "Scripted", [&script] { return std::make_unique<ScriptedController>(&script); });
@@ -86,6 +96,8 @@ class DesktopLifecycle : public testing::Test {
     options.height = height;
     options.renderDriver = "software";
     options.sound = false;
+    options.fitToDisplay = placementFile != nullptr;
+    if (placementFile) options.placementFile = *placementFile;
     return platform::sdl::RunDesktop(engine, options);
   }
 
@@ -200,6 +212,63 @@ TEST_F(DesktopLifecycle, FramesLastWhatTheClockMeasuresWithinLimits) {
     EXPECT_GE(d, 0.001f);
     EXPECT_LE(d, 0.1f);
   }
+}
+
+// The window opens as large as the game's shape fits the display with a title bar, keeps its
+// place and size in a file at the end, and opens as the file says the next time.
+TEST_F(DesktopLifecycle, TheWindowFitsTheDisplayAndIsRememberedBetweenRuns) {
+  const std::filesystem::path folder =
+      std::filesystem::temp_directory_path() / ("nonogram-window-" + std::to_string(getpid()));
+  std::filesystem::create_directories(folder);
+  const std::string path = (folder / "prefs.sqlite3.window").string();
+  std::filesystem::remove(path);
+
+  SDL_Rect usable{};
+  ASSERT_EQ(SDL_GetDisplayUsableBounds(0, &usable), 0) << SDL_GetError();
+  // No window manager on the virtual display: the borders are the estimate.
+  const platform::sdl::WindowRect fitted = platform::sdl::FitShapeToUsableArea(
+      {300, 500}, {usable.x, usable.y, usable.w, usable.h}, platform::sdl::kEstimatedBorders);
+  int width = 0;
+  int height = 0;
+  // Three frames, the window's size seen in the last.
+  auto run = [&](int w, int h, const std::string* placementFile) {
+    Script script;
+    script.onFrame = [&](platform::Engine& engine, std::uint64_t frame) {
+      width = engine.MainCamera().PixelWidth();
+      height = engine.MainCamera().PixelHeight();
+      if (frame == 3) engine.Quit();
+    };
+    return Run(script, w, h, placementFile);
+  };
+  ASSERT_EQ(run(300, 500, &path), 0) << Logged();
+  EXPECT_EQ(width, fitted.width);
+  EXPECT_EQ(height, fitted.height);
+  const std::optional<platform::sdl::WindowRect> kept =
+      platform::sdl::WindowPlacementFile(path).Read();
+  ASSERT_TRUE(kept);
+  EXPECT_EQ(kept->width, fitted.width);
+  EXPECT_EQ(kept->height, fitted.height);
+
+  ASSERT_TRUE(platform::sdl::WindowPlacementFile(path).Write({40, 50, 420, 610}));
+  ASSERT_EQ(run(300, 500, &path), 0) << Logged();
+  EXPECT_EQ(width, 420);
+  EXPECT_EQ(height, 610);
+
+  // Damaged: fitted anew, and the file is mended at the end.
+  std::ofstream(path, std::ios::trunc) << "not a window";
+  ASSERT_EQ(run(300, 500, &path), 0) << Logged();
+  EXPECT_EQ(width, fitted.width);
+  EXPECT_EQ(height, fitted.height);
+  EXPECT_TRUE(platform::sdl::WindowPlacementFile(path).Read());
+
+  // An asked size is kept as it is, and the file is left alone.
+  ASSERT_TRUE(platform::sdl::WindowPlacementFile(path).Write({40, 50, 420, 610}));
+  ASSERT_EQ(run(310, 470, nullptr), 0) << Logged();
+  EXPECT_EQ(width, 310);
+  EXPECT_EQ(height, 470);
+  EXPECT_EQ(platform::sdl::WindowPlacementFile(path).Read(),
+            (platform::sdl::WindowRect{40, 50, 420, 610}));
+  std::filesystem::remove_all(folder);
 }
 
 }  // namespace
