@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "platform/headless/raster.h"
+#include "platform/screen_quad.h"
 #include "platform/text/font_library.h"
 #include "platform/text/run_sizing.h"
 #include "platform/text/text_layout.h"
@@ -42,6 +43,7 @@ void SoftwareRenderer::Render(const RenderList& list, Picture& target) {
     target = Picture(camera.PixelWidth(), camera.PixelHeight());
   }
   draws_.clear();
+  shrunk_.BeginFrame();
   // Between frames nothing holds a glyph: the one safe moment to bound the glyph cache.
   if (fonts_ != nullptr) fonts_->TrimCache();
   for (const RenderCommand& command : list.commands) {
@@ -102,18 +104,24 @@ void SoftwareRenderer::Add(const TexturedQuad& quad) {
 
 void SoftwareRenderer::AddQuad(const Camera& camera, const RenderQuad& quad) {
   // The engine has no rotation: bottom-left and top-right corners describe the whole quad.
-  const Vec2 a = ToScreen(camera, quad.corners[0]);
-  const Vec2 b = ToScreen(camera, quad.corners[2]);
+  Vec2 a = ToScreen(camera, quad.corners[0]);
+  Vec2 b = ToScreen(camera, quad.corners[2]);
+  WidenToOnePixel(a, b);
   const PixelRect destination{a.x, a.y, b.x, b.y};
   const Color32 tint = ToColor32(quad.tint);
   if (quad.picture == nullptr) {
     Add({nullptr, {}, destination, tint, FilterMode::Nearest});
     return;
   }
-  const float w = static_cast<float>(quad.picture->Width());
-  const float h = static_cast<float>(quad.picture->Height());
+  const Picture* picture = quad.picture;
+  if (quad.filter == FilterMode::Bilinear) {
+    picture =
+        &shrunk_.For(*quad.picture, ShrunkPictures::TexelsPerPixel(*quad.picture, quad.uv, a, b));
+  }
+  const float w = static_cast<float>(picture->Width());
+  const float h = static_cast<float>(picture->Height());
   const PixelRect source{quad.uv.x * w, quad.uv.y * h, quad.uv.XMax() * w, quad.uv.YMax() * h};
-  Add({quad.picture, source, destination, tint, quad.filter});
+  Add({picture, source, destination, tint, quad.filter});
 }
 
 void SoftwareRenderer::AddText(const Camera& camera, const RenderText& run) {

@@ -6,6 +6,7 @@
 #include "platform/headless/raster.h"
 #include "platform/picture.h"
 #include "platform/render_list.h"
+#include "platform/shrunk_pictures.h"
 #include "platform/text/text_types.h"
 
 namespace platform::text {
@@ -51,6 +52,7 @@ class SoftwareRenderer {
   std::vector<text::GlyphQuad> glyphs_;
   std::vector<Draw> draws_;
   std::vector<std::vector<std::uint32_t>> bands_;
+  ShrunkPictures shrunk_;
 };
 
 }  // namespace platform::headless

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/screen_quad.h"
+
 namespace platform::sdl {
 
 namespace {
@@ -126,6 +128,7 @@ GpuRenderer::GpuRenderer(SDL_Renderer* renderer, text::FontLibrary* fonts)
 
 void GpuRenderer::Draw(const RenderList& list, std::uint64_t sceneKey) {
   textures_.BeginFrame(sceneKey);
+  shrunk_.BeginFrame();
   // Between frames nothing holds a glyph: the one safe moment to bound the glyph cache.
   texts_.BeginFrame();
   int w = 0;
@@ -201,13 +204,27 @@ void GpuRenderer::DrawQuad(const Camera& camera, const RenderQuad& quad) {
     const Vec3 s = camera.WorldToScreen({quad.corners[i].x, quad.corners[i].y, 0.0f});
     screen[i] = {s.x, s.y};
   }
+  if (IsAligned(screen)) {
+    Vec2 low = screen[0];
+    Vec2 high = screen[2];
+    WidenToOnePixel(low, high);
+    screen[0] = low;
+    screen[1] = {high.x, low.y};
+    screen[2] = high;
+    screen[3] = {low.x, high.y};
+  }
   const Rect& r = quad.uv;
   Vec2 uv[4] = {{r.x, r.y}, {r.XMax(), r.y}, {r.XMax(), r.YMax()}, {r.x, r.YMax()}};
   if (quad.picture == nullptr) {
     Submit(nullptr, screen, uv, tint);
     return;
   }
-  SDL_Texture* texture = textures_.Get(*quad.picture);
+  const Picture* picture = quad.picture;
+  if (quad.filter == FilterMode::Bilinear) {
+    picture = &shrunk_.For(*quad.picture,
+                           ShrunkPictures::TexelsPerPixel(*quad.picture, r, screen[0], screen[2]));
+  }
+  SDL_Texture* texture = textures_.Get(*picture);
   if (texture != nullptr) Submit(texture, screen, uv, tint);
 }
 

@@ -8,13 +8,15 @@
 #include "platform/render_list.h"
 #include "platform/sdl/text_placement.h"
 #include "platform/sdl/texture_cache.h"
+#include "platform/shrunk_pictures.h"
 
 namespace platform::sdl {
 
 // Draws a frame's render list with an SDL_Renderer so it looks like the software renderer's
 // picture: the same clear colour (always opaque), quads mapped through the frame's camera as
 // textured, tinted triangles (solid quads when they have no picture), straight-alpha blending,
-// nearest or linear sampling as each picture asks, texts from the shared glyph atlas placed
+// nearest or linear sampling as each picture asks (linear ones shrunk far drawn from halved
+// copies), quads thinner than a pixel widened to one, texts from the shared glyph atlas placed
 // by the shared layout. Draws into the renderer's target without presenting it.
 class GpuRenderer {
  public:
@@ -39,6 +41,7 @@ class GpuRenderer {
   SDL_Renderer* renderer_;
   TextureCache textures_;
   TextPlacer texts_;
+  ShrunkPictures shrunk_;
   // SDL's software renderer: textured quads are widened to whole texels and clipped.
   bool wholeTexels_ = false;
   float outputWidth_ = 0.0f;

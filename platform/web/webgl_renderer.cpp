@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "platform/screen_quad.h"
+
 namespace platform::web {
 
 namespace {
@@ -115,6 +117,7 @@ void WebGlRenderer::Draw(const RenderList& list, std::uint64_t sceneKey, int wid
   if (program_ == 0) return;
 
   textures_.BeginFrame(sceneKey);
+  shrunk_.BeginFrame();
   glUseProgram(program_);
   glUniform2f(screenSize_, static_cast<float>(width), static_cast<float>(height));
   glEnable(GL_BLEND);
@@ -175,9 +178,21 @@ void WebGlRenderer::DrawQuad(const Camera& camera, const RenderQuad& quad) {
     const Vec3 s = camera.WorldToScreen({quad.corners[i].x, quad.corners[i].y, 0.0f});
     screen[i] = {s.x, s.y};
   }
+  // The engine has no rotation: corners 0 and 2 span the quad.
+  Vec2 low = screen[0];
+  Vec2 high = screen[2];
+  WidenToOnePixel(low, high);
+  screen[0] = low;
+  screen[1] = {high.x, low.y};
+  screen[2] = high;
+  screen[3] = {low.x, high.y};
   const Rect& r = quad.uv;
   const Vec2 uv[4] = {{r.x, r.y}, {r.XMax(), r.y}, {r.XMax(), r.YMax()}, {r.x, r.YMax()}};
-  const GLuint texture = quad.picture == nullptr ? white_ : textures_.Get(*quad.picture);
+  const Picture* picture = quad.picture;
+  if (picture != nullptr && quad.filter == FilterMode::Bilinear) {
+    picture = &shrunk_.For(*picture, ShrunkPictures::TexelsPerPixel(*picture, r, low, high));
+  }
+  const GLuint texture = picture == nullptr ? white_ : textures_.Get(*picture);
   if (texture != 0) Quad(texture, screen, uv, tint);
 }
 

@@ -7,6 +7,7 @@
 
 #include "platform/render_list.h"
 #include "platform/sdl/text_placement.h"
+#include "platform/shrunk_pictures.h"
 #include "platform/web/texture_cache.h"
 
 namespace platform::text {
@@ -46,6 +47,7 @@ class WebGlRenderer {
 
   TextureCache textures_;
   sdl::TextPlacer texts_;
+  ShrunkPictures shrunk_;
   GLuint program_ = 0;
   GLuint vertexBuffer_ = 0;
   GLuint indexBuffer_ = 0;

@@ -1,6 +1,7 @@
 // The play screen's layout on every screen shape from 4:3 to 21:9 in both orientations, at
 // every board size: the title, the board, the tool buttons and the back button are all fully
-// on screen and the back button overlaps nothing.
+// on screen and the back button overlaps nothing. In a small window every grid line still
+// shows.
 #include <nlohmann/json.hpp>
 
 #include <functional>
@@ -9,6 +10,7 @@
 
 #include "automation/object_description.h"
 #include "board_scene_fixture.h"
+#include "platform/picture.h"
 #include "platform/text/font_library.h"
 
 namespace {
@@ -119,6 +121,63 @@ TEST_F(BoardLayout, TheBackButtonOverlapsNeitherTheBoardNorItsButtons) {
       EXPECT_FALSE(board.Overlaps(r)) << "board " << board << " " << tool->Name() << " " << r;
     }
   });
+}
+
+// A desktop window of 337x600 puts about ten pixels on a cell of a 20x20 board, so a thin
+// grid line (0.06 units) is well under a pixel wide. Each line is looked for where it crosses
+// the middle of every row (or column) of cells: the pixel under its middle must show the
+// line's colour, not the band behind it.
+TEST_F(BoardLayout, EveryGridLineShowsAcrossEveryCellInASmallWindow) {
+  struct Case {
+    const char* level;
+    int w, h;
+  };
+  for (const Case& c : {Case{"b20", 337, 600}, Case{"b15", 337, 600}, Case{"b20", 600, 337},
+                        Case{"b10", 240, 320}}) {
+    SCOPED_TRACE(std::string(c.level) + " on " + std::to_string(c.w) + "x" + std::to_string(c.h));
+    backend->SetScreenSize(c.w, c.h);
+    backend->SetOrientation(c.w > c.h ? platform::ScreenOrientation::LandscapeLeft
+                                      : platform::ScreenOrientation::Portrait);
+    Open(c.level);
+    backend->RunFrames(1);
+    board::Grid& g = Board();
+    const platform::Picture& shot = backend->RenderScreen();
+    const auto shows = [&](const platform::SceneObject* line, int x, int y) {
+      const platform::Color32 want = platform::ToColor32(line->GetSprite()->Color());
+      const platform::Color32 got = shot.GetPixel(x, y);
+      return std::abs(got.r - want.r) <= 8 && std::abs(got.g - want.g) <= 8 &&
+             std::abs(got.b - want.b) <= 8;
+    };
+    // The screen pixel under the middle of a line object (placed at its top-left corner and
+    // stretched by its scale).
+    const auto middle = [&](const platform::SceneObject* line) {
+      const platform::Vec3 p = line->Position();
+      const platform::Vec3 s = line->WorldScale();
+      const platform::Vec2 m = ToScreen({p.x + s.x / 2, p.y - s.y / 2});
+      return std::pair<int, int>{static_cast<int>(std::floor(m.x)),
+                                 static_cast<int>(std::floor(m.y))};
+    };
+    ASSERT_EQ(static_cast<int>(g.ColumnLines.size()), g.W() + 1);
+    ASSERT_EQ(static_cast<int>(g.RowLines.size()), g.H() + 1);
+    for (int j = 0; j <= g.W(); ++j) {
+      const int x = middle(g.ColumnLines[static_cast<std::size_t>(j)]).first;
+      int seen = 0;
+      for (int r = 0; r < g.H(); ++r) {
+        const int y = static_cast<int>(std::floor(ToScreen(CellCentre(0, r)).y));
+        seen += shows(g.ColumnLines[static_cast<std::size_t>(j)], x, y);
+      }
+      EXPECT_EQ(seen, g.H()) << "vertical line " << j << " at x " << x;
+    }
+    for (int j = 0; j <= g.H(); ++j) {
+      const int y = middle(g.RowLines[static_cast<std::size_t>(j)]).second;
+      int seen = 0;
+      for (int col = 0; col < g.W(); ++col) {
+        const int x = static_cast<int>(std::floor(ToScreen(CellCentre(col, 0)).x));
+        seen += shows(g.RowLines[static_cast<std::size_t>(j)], x, y);
+      }
+      EXPECT_EQ(seen, g.W()) << "horizontal line " << j << " at y " << y;
+    }
+  }
 }
 
 }  // namespace
