@@ -9,6 +9,7 @@ namespace board {
 
 void Undo::Awake() {
   Animator = &Object().GetAnimator();
+  if (platform::SceneObject* plate = Object().FindChild("Plate")) plate_ = plate->GetSprite();
   Grid = Engine().Find("Grid");
   if (Grid != nullptr) {
     GridScript = Grid->GetBehaviour<board::Grid>();
@@ -19,9 +20,18 @@ void Undo::Awake() {
   }
 }
 
+void Undo::Update() {
+  if (pressedFor_ > 0.0f) pressedFor_ -= Engine().DeltaTime();
+  if (plate_ != nullptr) {
+    plate_->SetColor(ShowsPressed() ? model::ApplicationModel::HighlightColor
+                                    : platform::Color::White());
+  }
+}
+
 void Undo::Submit() {
   if (GridScript != nullptr) {
     if (GridScript->Win) return;
+    pressedFor_ = kPressedSeconds;
     if (GridScript->MoveCount() > 0) {
       GridScript->Undo();
       if (Animator != nullptr) Animator->SetTrigger("Clicked");
@@ -29,7 +39,10 @@ void Undo::Submit() {
     if (GridScript->MoveCount() > 0) Enable();
     return;
   }
-  if (TutorialScript != nullptr && !TutorialScript->IsWon()) TutorialScript->UndoMove();
+  if (TutorialScript != nullptr && !TutorialScript->IsWon()) {
+    pressedFor_ = kPressedSeconds;
+    TutorialScript->UndoMove();
+  }
 }
 
 void Undo::Enable() {

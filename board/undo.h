@@ -5,6 +5,7 @@
 namespace platform {
 class SceneObject;
 class Animator;
+class SpriteRenderer;
 }  // namespace platform
 
 namespace board {
@@ -28,10 +29,20 @@ class Undo : public platform::Behaviour {
   platform::Animator* Animator = nullptr;
 
   void Awake() override;
+  void Update() override;
   void Submit();
   void Enable();
   // The widget looks the same with or without moves to undo.
   void Disable() {}
+
+  // How long the button's plate shows the highlight after a press (or Ctrl+Z), as a selected
+  // tool button does, so an undo is seen to have been taken.
+  static constexpr float kPressedSeconds = 0.15f;
+  bool ShowsPressed() const { return pressedFor_ > 0.0f; }
+
+ private:
+  platform::SpriteRenderer* plate_ = nullptr;
+  float pressedFor_ = 0.0f;
 };
 
 }  // namespace board

@@ -6,6 +6,7 @@
 
 #include "board/button.h"
 #include "board/return_button.h"
+#include "board/undo.h"
 #include "board_scene_fixture.h"
 
 namespace {
@@ -32,6 +33,24 @@ TEST_F(BoardScene, DragFillsEveryTileReachedAsOneUndoStep) {
   // Nothing left to undo: no trigger.
   TapObject("UndoButton");
   EXPECT_EQ(engine->Animations().Count("UndoButton", "Clicked"), 2);
+}
+
+// A press on the undo button lights its plate with the highlight for a moment, as a selected
+// tool button is lit, and the plate turns white again afterwards.
+TEST_F(BoardScene, TheUndoButtonShowsItWasPressed) {
+  Open("b5");
+  const auto plate = [this] {
+    return platform::ToColor32(Find("UndoButton/Plate")->GetSprite()->Color());
+  };
+  const platform::Color32 white = platform::ToColor32(platform::Color::White());
+  Tap(1, 1);
+  Frames(1);
+  EXPECT_EQ(plate(), white);
+  TapObject("UndoButton");
+  EXPECT_EQ(Cells(), kEmpty5);
+  EXPECT_EQ(plate(), platform::ToColor32(model::ApplicationModel::HighlightColor));
+  Frames(static_cast<int>(board::Undo::kPressedSeconds * 60.0f) + 2);
+  EXPECT_EQ(plate(), white);
 }
 
 TEST_F(BoardScene, TheFirstTileDecidesTheStrokeDirection) {

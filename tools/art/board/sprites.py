@@ -112,8 +112,16 @@ def button_x_icon():
     return _cross(CELL, 36, 24)
 
 
+# The undo arrow sits on a theme-coloured face; a soft dark rim keeps it readable on the
+# lightest themes.
+UNDO_RIM = 5.0
+UNDO_RIM_ALPHA = 0.45
+UNDO_RIM_COLOUR = (0.12, 0.12, 0.14)
+
+
 def button_undo_icon(size=CELL):
-    """A counter-clockwise arrow: a thick arc with its arrowhead at the upper left."""
+    """A counter-clockwise arrow: a thick white arc with its arrowhead at the upper left,
+    ringed by a soft dark rim."""
     cx, cy = size * 0.52, size * 0.55
     radius, thickness = size * 0.29, size * 0.13
     # Angles are in screen space (y down), so a growing angle turns clockwise. The arc starts
@@ -157,7 +165,15 @@ def button_undo_icon(size=CELL):
             arc = 1e9
         cap = math.hypot(x - tail[0], y - tail[1]) - thickness / 2.0
         d = min(arc, cap, triangle_distance(x, y) - 1.5)
-        return (1.0, 1.0, 1.0, coverage(d))
+        body = coverage(d)
+        rim = coverage(d - UNDO_RIM) * UNDO_RIM_ALPHA * clamp01(1.0 - d / UNDO_RIM * 0.5)
+        a = body + rim * (1.0 - body)
+        if a <= 0.0:
+            return (1.0, 1.0, 1.0, 0.0)
+        # Straight colour of white body over the dark rim.
+        mix = body / a
+        r, g, b = (UNDO_RIM_COLOUR[i] + (1.0 - UNDO_RIM_COLOUR[i]) * mix for i in range(3))
+        return (r, g, b, a)
     return supersampled(size, size, shade)
 
 
