@@ -4,6 +4,7 @@
 
 #include <chrono>
 #include <cmath>
+#include <cstdio>
 #include <memory>
 #include <optional>
 #include <string>
@@ -101,6 +102,7 @@ class DesktopLoop : private FrameOutput {
   void Draw(const RenderList& frame, std::uint64_t sceneKey) override {
     drawing_.Draw(frame, sceneKey);
     drawn_ = true;
+    ++presented_;
   }
   void KeepShown() override { drawn_ = false; }
 
@@ -117,6 +119,8 @@ class DesktopLoop : private FrameOutput {
     return static_cast<double>(counter) / static_cast<double>(SDL_GetPerformanceFrequency());
   }
 
+  // The frame counts since `firstStart`, for measuring.
+  void ReportFrames(Uint64 firstStart) const;
   void InjectTaps();
   void PushMouseButton(Uint32 type, Vec2 screen);
   void HandleEvent(const SDL_Event& event);
@@ -141,7 +145,9 @@ class DesktopLoop : private FrameOutput {
   bool drawn_ = true;
   FramePacer pacer_;
 
-  std::uint64_t frame_ = 0;  // frames run so far
+  std::uint64_t frame_ = 0;      // frames run so far
+  std::uint64_t presented_ = 0;  // frames drawn and presented so far
+  Uint64 presentTime_ = 0;       // counter ticks spent presenting them
   bool quit_ = false;
   bool suspended_ = false;
   bool framesSinceNotice_ = true;  // has anything run since behaviours were last told
@@ -303,7 +309,7 @@ float DesktopLoop::FrameDuration(const FramePlan& plan, Uint64 start) {
 int DesktopLoop::Step(float frameDuration) {
   const bool shotFrame = options_.shotAfterFrames != 0 && frame_ + 1 == options_.shotAfterFrames;
   // A picture read back must have been drawn in this very frame.
-  if (shotFrame) record_.Forget();
+  if (shotFrame || options_.drawEveryFrame) record_.Forget();
   Frame(engine_, input_.NextFrame(frameDuration), *this, &record_);
   ++frame_;
   framesSinceNotice_ = true;
@@ -315,7 +321,11 @@ int DesktopLoop::Step(float frameDuration) {
 }
 
 void DesktopLoop::PaceAndPresent(const FramePlan& plan, Uint64 start) {
-  if (drawn_) SDL_RenderPresent(renderer_);
+  if (drawn_) {
+    const Uint64 before = SDL_GetPerformanceCounter();
+    SDL_RenderPresent(renderer_);
+    presentTime_ += SDL_GetPerformanceCounter() - before;
+  }
   // Presenting may have waited for the refresh already; then little or nothing is left here.
   const double sleep =
       pacer_.SleepAfterFrame(plan, Seconds(start), Seconds(SDL_GetPerformanceCounter()));
@@ -324,8 +334,23 @@ void DesktopLoop::PaceAndPresent(const FramePlan& plan, Uint64 start) {
   }
 }
 
+void DesktopLoop::ReportFrames(Uint64 firstStart) const {
+  const double seconds = Seconds(SDL_GetPerformanceCounter() - firstStart);
+  const double presenting =
+      presented_ > 0 ? Seconds(presentTime_) * 1000.0 / static_cast<double>(presented_) : 0.0;
+  char line[200];
+  std::snprintf(line, sizeof line,
+                "frames: %llu run, %llu presented in %.1f s (%.1f presented a second, "
+                "%.2f ms a present)",
+                static_cast<unsigned long long>(frame_),
+                static_cast<unsigned long long>(presented_), seconds,
+                seconds > 0.0 ? static_cast<double>(presented_) / seconds : 0.0, presenting);
+  engine_.GetLog().Write(line);
+}
+
 int DesktopLoop::Run() {
   int code = 0;
+  const Uint64 firstStart = SDL_GetPerformanceCounter();
   while (!quit_) {
     if (signals_.Received() || engine_.QuitRequested()) break;
     InjectTaps();
@@ -344,6 +369,7 @@ int DesktopLoop::Run() {
   }
   if (framesSinceNotice_) engine_.NotifyQuitOrSuspend();
   if (placement_) placement_->Save();
+  if (options_.reportFrames) ReportFrames(firstStart);
   return code;
 }
 

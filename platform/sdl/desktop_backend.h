@@ -55,6 +55,11 @@ struct DesktopOptions {
   // Every frame lasts one period of the target frame rate, as headless runs do, instead of
   // the time measured, so a run is repeatable.
   bool fixedTimeStep = false;
+  // For measuring: at the end, log how many frames ran and were presented, and how many a
+  // second; with `drawEveryFrame` every frame is drawn and presented even when it shows what
+  // the last one showed, as while the player drags across the board.
+  bool reportFrames = false;
+  bool drawEveryFrame = false;
 };
 
 // Opens a resizable, high-DPI-aware window and runs the engine in it until the game quits, the

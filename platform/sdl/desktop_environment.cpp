@@ -85,6 +85,15 @@ void ApplyEnvironment(DesktopOptions& options, Log& log) {
   if (const char* fixed = Get("NONOGRAM_DESKTOP_FIXED_STEP")) {
     options.fixedTimeStep = options.fixedTimeStep || std::string_view(fixed) == "1";
   }
+  if (const char* frames = Get("NONOGRAM_DESKTOP_FRAMES")) {
+    const std::string_view mode(frames);
+    if (mode == "report" || mode == "draw-all") {
+      options.reportFrames = true;
+      options.drawEveryFrame = options.drawEveryFrame || mode == "draw-all";
+    } else {
+      log.Write(std::string("NONOGRAM_DESKTOP_FRAMES ignored, not report or draw-all: ") + frames);
+    }
+  }
 }
 
 }  // namespace platform::sdl

@@ -20,6 +20,8 @@ namespace platform::sdl {
 //   NONOGRAM_DESKTOP_TAP=K:X:Y     tap the screen point (X, Y) (pixels, origin bottom-left)
 //                                  in frame K; several taps separated by ';'
 //   NONOGRAM_DESKTOP_FIXED_STEP=1  every frame lasts one target-frame-rate period
+//   NONOGRAM_DESKTOP_FRAMES=report log the frames run and presented (a second) at the end;
+//                          =draw-all also draws every frame, as while dragging
 // Settings already made in `options` win. A malformed value is logged and ignored.
 void ApplyEnvironment(DesktopOptions& options, Log& log);
 

@@ -10,6 +10,7 @@
 #include <memory>
 
 #include "platform/engine.h"
+#include "platform/frame_record.h"
 #include "platform/frame_step.h"
 #include "platform/web/web_audio.h"
 #include "platform/web/web_input.h"
@@ -26,6 +27,9 @@ struct Browser : FrameOutput {
   std::unique_ptr<WebGlRenderer> renderer;
   WebInput input;
   WebAudio audio;
+  // A frame like the last drawn one is not drawn: the canvas keeps its picture (the drawing
+  // buffer is preserved) and the page costs next to nothing at rest.
+  FrameRecord record;
   int width = 0;
   int height = 0;
   double lastFrame = 0.0;
@@ -97,12 +101,15 @@ EM_BOOL OnTouch(int type, const EmscriptenTouchEvent* e, void*) {
 EM_BOOL OnMouse(int type, const EmscriptenMouseEvent* e, void*) {
   const auto x = static_cast<float>(e->targetX);
   const auto y = static_cast<float>(e->targetY);
+  // The left button strokes, the right one crosses (the page keeps its menu away).
+  const bool left = e->button == 0;
+  const bool right = e->button == 2;
   if (type == EMSCRIPTEN_EVENT_MOUSEDOWN) {
-    if (e->button == 0) gBrowser->input.MouseDown(x, y);
+    if (left || right) gBrowser->input.MouseDown(x, y, right);
   } else if (type == EMSCRIPTEN_EVENT_MOUSEMOVE) {
     gBrowser->input.MouseMove(x, y);
-  } else if (e->button == 0) {
-    gBrowser->input.MouseUp(x, y);
+  } else if (left || right) {
+    gBrowser->input.MouseUp(x, y, right);
   }
   return EM_TRUE;
 }
@@ -124,6 +131,7 @@ void FitCanvas(Browser& b) {
     emscripten_set_canvas_element_size(kCanvas, w, h);
     b.width = w;
     b.height = h;
+    b.record.Forget();  // resizing cleared the canvas
   }
   // Touch positions are CSS pixels of the canvas; the buffer may round differently.
   b.input.SetScale(cssWidth > 0.0 ? static_cast<float>(w / cssWidth) : 1.0f, static_cast<float>(h));
@@ -149,7 +157,7 @@ void Frame(void*) {
   FitCanvas(b);
   Engine& engine = *b.engine;
   const double started = emscripten_get_now();
-  const bool running = platform::Frame(engine, b.input.NextFrame(dt), b);
+  const bool running = platform::Frame(engine, b.input.NextFrame(dt), b, &b.record);
   b.frameMillis[b.framesTimed++ % b.frameMillis.size()] = emscripten_get_now() - started;
   if (engine.FrameCount() % 600 == 0) b.audio.ReleaseUnused();
 
@@ -239,5 +247,6 @@ EMSCRIPTEN_KEEPALIVE void nonogram_resume() {
   if (b == nullptr) return;
   b->suspended = false;
   b->lastFrame = 0.0;  // the hidden time is not one long frame
+  b->record.Forget();
 }
 }

@@ -5,6 +5,7 @@
 
 #include "platform/geometry.h"
 #include "platform/input.h"
+#include "platform/pointer_edges.h"
 
 namespace platform::web {
 
@@ -14,9 +15,10 @@ namespace platform::web {
 //
 // The primary pointer is the first finger that touched an empty screen; other fingers only
 // count in the touch count, and a second finger never takes over a stroke. Without touches
-// the left mouse button is the pointer (the browser's mouse events made up from touches are
-// ignored by the page). A press and a release within one frame show as a press, then a
-// release in the next frame, so the quickest tap is seen. Never allocates.
+// the left mouse button is the pointer, and the right one makes a crossing stroke (the
+// browser's mouse events made up from touches, and its context menu, are kept away by the
+// page). Presses and releases go through the shared PointerEdges, so the quickest tap is
+// seen held for a frame as on the desktop. Never allocates.
 class WebInput {
  public:
   void SetScale(float devicePixelRatio, float canvasPixelHeight);
@@ -26,9 +28,10 @@ class WebInput {
   void TouchMove(int id, float x, float y);
   // A cancelled touch (the browser took the gesture) ends like a lift.
   void TouchEnd(int id, float x, float y);
-  void MouseDown(float x, float y);
+  // `secondary`: the right mouse button.
+  void MouseDown(float x, float y, bool secondary = false);
   void MouseMove(float x, float y);
-  void MouseUp(float x, float y);
+  void MouseUp(float x, float y, bool secondary = false);
   void KeyDown(Key key);
   void KeyUp(Key key);
   // The page lost focus or went to the background: nothing stays held.
@@ -37,27 +40,18 @@ class WebInput {
   InputSnapshot NextFrame(float deltaTime);
 
  private:
-  enum class EdgeKind : unsigned char { Down, Move, Up };
-  struct Edge {
-    EdgeKind kind = EdgeKind::Move;
-    Vec2 position;
-  };
-  static constexpr std::size_t kQueueCapacity = 64;
   static constexpr std::size_t kMaxTouches = 16;
 
   Vec2 ToScreen(float x, float y) const;
-  void Queue(EdgeKind kind, Vec2 position);
   bool RemoveTouch(int id);
 
   float ratio_ = 1.0f;
   float height_ = 1.0f;
 
-  std::array<Edge, kQueueCapacity> queue_{};
-  std::size_t queued_ = 0;
-  bool held_ = false;
-  Vec2 position_;
+  PointerEdges edges_;
 
   bool mouseHeld_ = false;
+  bool mouseSecondary_ = false;  // which button the held mouse stroke is
   bool hasPrimary_ = false;
   int primary_ = 0;
   std::array<int, kMaxTouches> touches_{};

@@ -89,6 +89,7 @@ TEST(DesktopEnvironment, SettingsGivenInCodeWinAndBadValuesAreLogged) {
   setenv("NONOGRAM_DESKTOP_SHOT", "5:/tmp/from-env.png", 1);
   setenv("NONOGRAM_DESKTOP_TAP", "not a tap", 1);
   setenv("NONOGRAM_DESKTOP_FIXED_STEP", "1", 1);
+  setenv("NONOGRAM_DESKTOP_FRAMES", "draw-all", 1);
   platform::MemoryLog log;
   platform::sdl::DesktopOptions options;
   options.shotAfterFrames = 9;
@@ -98,6 +99,8 @@ TEST(DesktopEnvironment, SettingsGivenInCodeWinAndBadValuesAreLogged) {
   EXPECT_EQ(options.shotPath, "given.png");
   EXPECT_TRUE(options.taps.empty());
   EXPECT_TRUE(options.fixedTimeStep);
+  EXPECT_TRUE(options.reportFrames);
+  EXPECT_TRUE(options.drawEveryFrame);
   ASSERT_EQ(log.Messages().size(), 1u);
   EXPECT_NE(log.Messages()[0].find("NONOGRAM_DESKTOP_TAP"), std::string::npos);
 
@@ -105,6 +108,12 @@ TEST(DesktopEnvironment, SettingsGivenInCodeWinAndBadValuesAreLogged) {
   platform::sdl::ApplyEnvironment(fresh, log);
   EXPECT_EQ(fresh.shotAfterFrames, 5u);
   EXPECT_EQ(fresh.shotPath, "/tmp/from-env.png");
+  setenv("NONOGRAM_DESKTOP_FRAMES", "all", 1);
+  platform::sdl::DesktopOptions unknownMode;
+  platform::sdl::ApplyEnvironment(unknownMode, log);
+  EXPECT_FALSE(unknownMode.reportFrames);
+  EXPECT_NE(log.Messages().back().find("NONOGRAM_DESKTOP_FRAMES"), std::string::npos);
+  unsetenv("NONOGRAM_DESKTOP_FRAMES");
   unsetenv("NONOGRAM_DESKTOP_SHOT");
   unsetenv("NONOGRAM_DESKTOP_TAP");
   unsetenv("NONOGRAM_DESKTOP_FIXED_STEP");
