@@ -85,6 +85,23 @@ describe('playing', () => {
     await context.close();
   });
 
+  test('a quick mouse click fills a cell and a right click crosses one without changing the tool', async () => {
+    const context = await browser.newContext({ viewport: { width: 800, height: 1000 } });
+    const page = await openGame(context, site.url, `?level=${LEVEL}&prefs=memory`);
+    const finger = new Finger(page);
+    const [a, b] = [await cellPoint(page, 0, 3), await cellPoint(page, 1, 3)];
+    // Pressed and released with no frame between them, as a touchpad's tap-to-click does.
+    await page.mouse.click(a.x, a.y);
+    await finger.frames(4);
+    await page.mouse.click(b.x, b.y, { button: 'right' });
+    await finger.frames(4);
+    const after = await board(page);
+    assert.equal(after.cells[3].slice(0, 2), '#x');
+    assert.equal(after.tool, 'fill');
+    assert.deepEqual(page.errors, []);
+    await context.close();
+  });
+
   test('a stroke is still there after a reload', async () => {
     const context = await browser.newContext(phonePortrait);
     let page = await openGame(context, site.url, `?level=${LEVEL}`);
