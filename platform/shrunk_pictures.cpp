@@ -73,7 +73,7 @@ const Picture& ShrunkPictures::For(const Picture& picture, float texelsPerPixel)
   }
   while (static_cast<int>(entry.levels.size()) < level) {
     const Picture& last = entry.levels.empty() ? picture : *entry.levels.back();
-    if (last.Width() <= 1 && last.Height() <= 1) break;
+    if (last.Width() <= 2 || last.Height() <= 2) break;
     entry.levels.push_back(std::make_unique<Picture>(Halved(last)));
   }
   if (entry.levels.empty()) return picture;

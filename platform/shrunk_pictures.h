@@ -29,7 +29,8 @@ class ShrunkPictures {
 
   // The picture to sample: `picture` itself when it is drawn at least half size or is sampled
   // nearest (pixel art keeps its hard edges), else the copy halved LevelFor() times, never
-  // smaller than one pixel along either axis. Valid until the next BeginFrame().
+  // halved below two pixels along either axis (SDL's software renderer cannot stretch a
+  // one-pixel texture smoothly). Valid until the next BeginFrame().
   const Picture& For(const Picture& picture, float texelsPerPixel);
 
   // Call once per frame: copies of pictures not drawn small for a while are dropped.

@@ -198,5 +198,85 @@ TEST_F(SoftwareRendererText, DegenerateSizesDrawNothing) {
   }
 }
 
+// A smooth picture drawn at a seventh of its size shows the average of its texels: one-texel
+// stripes of red and blue become an even purple, and a clear half with a white half becomes
+// white at half cover, never a grey fringe. A nearest picture keeps its texels.
+TEST(SoftwareRenderer, SmoothPicturesShrunkFarShowTheAverageOfTheirTexels) {
+  struct Case {
+    const char* name;
+    FilterMode filter;
+    Color32 even, odd;
+    Color32 want;  // over the black background
+    int tolerance;
+  };
+  const Case cases[] = {
+      {"stripes", FilterMode::Bilinear, {240, 0, 0, 255}, {0, 0, 240, 255}, {120, 0, 120, 255}, 6},
+      {"half clear",
+       FilterMode::Bilinear,
+       {255, 255, 255, 255},
+       {0, 0, 0, 0},
+       {128, 128, 128, 255},
+       6},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    // 56 texels over 8 pixels: each pixel centre falls on one texel centre, so without the
+    // halved copies the stripes would show as stripes.
+    Picture picture(56, 56, c.filter);
+    for (int y = 0; y < 56; ++y) {
+      for (int x = 0; x < 56; ++x) picture.SetPixel(x, y, x % 2 == 0 ? c.even : c.odd);
+    }
+    RenderList list = MakeList();
+    AddQuad(list, &picture, {-0.4f, -0.4f}, {0.4f, 0.4f}, Color::White());  // 8x8 pixels
+    list.quads.back().filter = c.filter;
+    Picture target(1, 1);
+    SoftwareRenderer renderer(nullptr);
+    renderer.Render(list, target);
+    for (int y = 47; y < 53; ++y) {
+      for (int x = 47; x < 53; ++x) {
+        const Color32 got = target.GetPixel(x, y);
+        EXPECT_NEAR(got.r, c.want.r, c.tolerance) << x << "," << y;
+        EXPECT_NEAR(got.g, c.want.g, c.tolerance) << x << "," << y;
+        EXPECT_NEAR(got.b, c.want.b, c.tolerance) << x << "," << y;
+      }
+    }
+  }
+}
+
+// A quad thinner than a pixel is widened about its middle to one pixel; one that already
+// covers a pixel keeps that pixel, and one of zero width draws nothing.
+TEST(SoftwareRenderer, QuadsThinnerThanAPixelCoverOnePixel) {
+  struct Case {
+    float x0, x1;  // world units, ten pixels each
+    int first, count;
+  };
+  const Case cases[] = {
+      {0.01f, 0.04f, 50, 1},  // pixels 50.1 to 50.4: no pixel centre inside
+      {0.04f, 0.09f, 50, 1},  // 50.4 to 50.9: already covers pixel 50
+      {0.09f, 0.14f, 51, 1},  // 50.9 to 51.4: middle in pixel 51
+      {0.0f, 0.0f, 0, 0},     // nothing
+      {0.0f, 0.2f, 50, 2},    // two pixels wide: as it was
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.x0) + " to " + std::to_string(c.x1));
+    RenderList list = MakeList();
+    AddQuad(list, nullptr, {c.x0, -2.0f}, {c.x1, 2.0f}, Color::White());
+    Picture target(1, 1);
+    SoftwareRenderer renderer(nullptr);
+    renderer.Render(list, target);
+    int first = -1, count = 0;
+    for (int x = 0; x < 100; ++x) {
+      if (target.GetPixel(x, 50).r == 255) {
+        if (first < 0) first = x;
+        ++count;
+      }
+    }
+    EXPECT_EQ(count, c.count);
+    if (c.count > 0) {
+      EXPECT_EQ(first, c.first);
+    }
+  }
+}
+
 }  // namespace
 }  // namespace platform::headless

@@ -126,6 +126,26 @@ class DrawsLikeTheSoftwareRenderer : public SurfaceRenderer,
 
 const std::shared_ptr<Picture> kChecker = Checker();
 const std::shared_ptr<Picture> kEmpty = std::make_shared<Picture>(0, 0);
+
+// A plain white smooth picture, as the board's line sprite is.
+std::shared_ptr<Picture> White(int side) {
+  auto picture = std::make_shared<Picture>(side, side, platform::FilterMode::Bilinear);
+  picture->Fill(Color32{255, 255, 255, 255});
+  return picture;
+}
+const std::shared_ptr<Picture> kLine = White(8);
+
+// Stripes one texel wide: drawn at an eighth of its size, only the halved copies average them.
+std::shared_ptr<Picture> Stripes() {
+  auto picture = std::make_shared<Picture>(64, 64, platform::FilterMode::Bilinear);
+  for (int y = 0; y < 64; ++y) {
+    for (int x = 0; x < 64; ++x) {
+      picture->SetPixel(x, y, x % 2 == 0 ? Color32{250, 40, 40, 255} : Color32{40, 40, 250, 255});
+    }
+  }
+  return picture;
+}
+const std::shared_ptr<Picture> kStripes = Stripes();
 constexpr float kNaN = std::numeric_limits<float>::quiet_NaN();
 
 TEST_P(DrawsLikeTheSoftwareRenderer, WithinRounding) {
@@ -160,6 +180,13 @@ INSTANTIATE_TEST_SUITE_P(
         DrawCase{"NotANumberCornersDrawNothing", {Quad(kChecker.get(), kNaN, 8, 40, 40)}},
         DrawCase{"AnEmptyPictureDrawsNothing", {Quad(kEmpty.get(), 8, 8, 40, 40)}},
         DrawCase{"ZeroSizedQuadsDrawNothing", {Quad(kChecker.get(), 8, 8, 8, 40)}},
+        DrawCase{"ThinSolidLinesStayOnePixelWide",
+                 {Quad(nullptr, 10.1f, 4, 10.5f, 40, {0, 0, 0, 1}),
+                  Quad(nullptr, 4, 20.6f, 60, 20.9f, {0, 0, 0, 1})}},
+        DrawCase{"ThinTexturedLinesStayOnePixelWide",
+                 {Quad(kLine.get(), 10.1f, 4, 10.5f, 40, {0.3f, 0.3f, 0.3f, 1}),
+                  Quad(kLine.get(), 4, 20.6f, 60, 20.9f, {0.3f, 0.3f, 0.3f, 1})}},
+        DrawCase{"ShrunkPicturesAreAveraged", {Quad(kStripes.get(), 8, 8, 16, 16)}},
         DrawCase{"PartOfThePicture",
                  [] {
                    RenderQuad q = Quad(kChecker.get(), 8, 8, 40, 40);
