@@ -22,8 +22,8 @@ game's own reader and fails when any of them breaks a rule:
   - a picture under 15 % or over 85 % filled
   - a grid that appears twice anywhere in the set (a mirror image is only a warning)
 Warnings (the check still passes): two pictures of a size within a few cells of each
-other once turned, mirrored or moved a cell; a subject shown more than once across the set
-(synonyms folded); a picture of 10x10 or more that is a lone bar or a nearly solid box.
+other once turned, mirrored or moved a cell; a subject shown twice in one pack, or twice at
+one size (synonyms folded); a picture of 10x10 or more that is a lone bar or a nearly solid box.
 A file that starts with a UTF-8 byte-order mark gets a warning.
 Then prints the level counts per pack and size.
 

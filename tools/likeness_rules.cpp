@@ -118,6 +118,8 @@ struct Shown {
   std::string id;
   std::string file;
   std::size_t line = 0;
+  std::string pack;
+  int size = 0;
 
   std::string Where() const { return file + ":" + std::to_string(line); }
 };
@@ -257,7 +259,7 @@ std::vector<Finding> CheckLikeness(const LevelSet& set) {
       const std::string subject = PictureSubject(entry.id);
       auto& places = subjects[subject];
       if (places.empty()) subject_order.push_back(subject);
-      places.push_back({entry.id, entry.file, entry.line});
+      places.push_back({entry.id, entry.file, entry.line, pack.path, entry.picture.Size()});
 
       if (const std::string shape = BoxShapeProblem(entry.picture); !shape.empty()) {
         findings.push_back(
@@ -293,12 +295,34 @@ std::vector<Finding> CheckLikeness(const LevelSet& set) {
     }
   }
 
+  // A subject met again in the same pack, or at the same size in another pack, feels like a
+  // repeat; the same thing drawn at another size in another pack is a new puzzle, and keeping
+  // the few things every player knows to one picture in 1,104 would leave only obscure ones.
+  const auto report = [&](const std::string& subject, const std::vector<Shown>& group,
+                          const std::string& where) {
+    if (group.size() < 2) return;
+    findings.push_back({Severity::Warning, group[1].file, group[1].line,
+                        "the subject \"" + subject + "\" is shown " + std::to_string(group.size()) +
+                            " times " + where + ": " + ListIds(group)});
+  };
   for (const std::string& subject : subject_order) {
     const std::vector<Shown>& places = subjects[subject];
     if (places.size() < 2) continue;
-    findings.push_back({Severity::Warning, places[1].file, places[1].line,
-                        "the subject \"" + subject + "\" is shown " +
-                            std::to_string(places.size()) + " times: " + ListIds(places)});
+    std::map<std::string, std::vector<Shown>> by_pack;
+    std::map<int, std::vector<Shown>> by_size;
+    for (const Shown& place : places) {
+      by_pack[place.pack].push_back(place);
+      by_size[place.size].push_back(place);
+    }
+    for (const auto& [pack, group] : by_pack) report(subject, group, "in one pack");
+    for (const auto& [size, group] : by_size) {
+      // Pairs inside one pack were reported just above.
+      std::map<std::string, int> packs;
+      for (const Shown& place : group) ++packs[place.pack];
+      if (packs.size() < 2) continue;
+      report(subject, group,
+             "at " + std::to_string(size) + "x" + std::to_string(size) + " in different packs");
+    }
   }
   return findings;
 }

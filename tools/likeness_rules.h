@@ -32,7 +32,8 @@ double BoundingBoxFill(const SquarePicture& picture);
 std::string BoxShapeProblem(const SquarePicture& picture);
 
 // Warnings a player would notice but the game survives: near-repeated pictures, a subject
-// shown more than once across the set, and pictures that are little more than a filled box.
+// shown twice in one pack or twice at one size, and pictures that are little more than a
+// filled box.
 std::vector<Finding> CheckLikeness(const LevelSet& set);
 
 }  // namespace levels_tool

@@ -125,5 +125,36 @@ TEST(CheckLikeness, WarnsWithoutFailing) {
   }
 }
 
+// The same thing again in one pack, or at one size anywhere, is a repeat; at another size
+// in another pack it is a new puzzle.
+TEST(CheckLikeness, ASubjectRepeatsWithinAPackOrASizeOnly) {
+  const SquarePicture small = PictureFromRows({".#.#.", "#####", "#####", ".###.", "..#.."});
+  SquarePicture large(10);
+  for (int row = 0; row < 5; ++row) {
+    for (int column = 0; column < 10; ++column) large.Set(column, row, true);
+  }
+  struct Case {
+    std::string levels;
+    std::string pack2;
+    bool warned;
+  };
+  for (const Case& c : {
+           Case{LevelLine("o5-heart", small) + "\n" + LevelLine("o10-heart", large) + "\n", "",
+                true},
+           Case{LevelLine("o5-heart", small) + "\n",
+                LevelLine("p2-5-heart", kArrow, "heart,1") + "\n", true},
+           Case{LevelLine("o5-heart", small) + "\n",
+                LevelLine("p2-10-heart", large, "heart,1") + "\n", false},
+       }) {
+    LevelFolder folder;
+    folder.Write("levels", c.levels);
+    if (!c.pack2.empty()) folder.Write("levelpack2", c.pack2);
+    const auto run = RunCommand(RunCheckCommand, {folder.Path(), "--quiet"});
+    EXPECT_EQ(run.code, kExitOk) << run.err;
+    EXPECT_EQ(run.err.find("the subject \"heart\"") != std::string::npos, c.warned)
+        << c.levels << c.pack2 << run.err;
+  }
+}
+
 }  // namespace
 }  // namespace levels_tool
