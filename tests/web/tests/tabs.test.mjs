@@ -1,0 +1,171 @@
+// Two tabs of the game on one origin share the one IndexedDB record that holds the whole
+// store. Each tab read it once at start and writes all of it on every save, so what a tab
+// reads must always be one whole store some tab wrote, and the game must start on it.
+import assert from 'node:assert/strict';
+import { readFileSync } from 'node:fs';
+import path from 'node:path';
+import { after, before, describe, test } from 'node:test';
+import { launch, openGame, phonePortrait, repo, script, serve, waitReady } from '../support.mjs';
+
+// Two 5x5 levels of the shipped set, one for each tab.
+const LEVEL_A = 'o5-window';
+const LEVEL_B = 'o5-envelope';
+
+let browser;
+let site;
+before(async () => {
+  browser = await launch();
+  site = await serve();
+});
+after(async () => {
+  await browser?.close();
+  await site?.close();
+});
+
+// The taps that solve a level, read from the shipped level file (its art may be redrawn); the
+// file lists the cells column by column.
+function solvingTaps(id) {
+  const line = readFileSync(path.join(repo, 'data/levels/levels.txt'), 'utf8')
+    .split('\n').find((l) => l.startsWith(`${id},`));
+  const cells = line.trim().split(',').slice(-25);
+  const taps = [];
+  cells.forEach((v, i) => { if (v === '1') taps.push(`cell-tap ${Math.floor(i / 5)} ${i % 5}`); });
+  return taps;
+}
+
+async function solve(page, id) {
+  await script(page, solvingTaps(id).join('\n'));
+  assert.ok((await board(page)).win, `${id} is solved`);
+}
+
+async function board(page) {
+  return JSON.parse(await script(page, 'dump-board'));
+}
+
+async function store(page) {
+  return JSON.parse(await script(page, 'dump-prefs'));
+}
+
+function completed(prefs) {
+  return new Set((prefs.CompletedLevels?.string ?? '').split(',').filter((s) => s !== ''));
+}
+
+// The record as it is in IndexedDB now, parsed ({} when there is none).
+async function record(page) {
+  const text = await page.evaluate(() => new Promise((resolve, reject) => {
+    const open = indexedDB.open('nonogram', 1);
+    open.onerror = () => reject(open.error);
+    open.onsuccess = () => {
+      const get = open.result.transaction('prefs', 'readonly').objectStore('prefs').get('all');
+      get.onsuccess = () => { open.result.close(); resolve(get.result ?? '{}'); };
+      get.onerror = () => { open.result.close(); reject(get.error); };
+    };
+  }));
+  assert.equal(typeof text, 'string', 'the record is text');
+  return JSON.parse(text);
+}
+
+// Waits until this tab's latest save is the record (saves land asynchronously).
+async function landed(page) {
+  const want = await store(page);
+  for (let i = 0; i < 200; ++i) {
+    try {
+      assert.deepEqual(await record(page), want);
+      return want;
+    } catch { await page.waitForTimeout(25); }
+  }
+  assert.deepEqual(await record(page), want, 'the tab\'s last save reached IndexedDB');
+  return want;
+}
+
+// Every record any page of the context hands to IndexedDB, in the order the test hears of it.
+async function watchWrites(context) {
+  const writes = [];
+  await context.exposeFunction('nonogramTestWrite', (text) => writes.push(JSON.parse(text)));
+  await context.addInitScript(() => {
+    const put = IDBObjectStore.prototype.put;
+    IDBObjectStore.prototype.put = function (value, key) {
+      if (typeof value === 'string') window.nonogramTestWrite(value);
+      return put.call(this, value, key);
+    };
+  });
+  return writes;
+}
+
+function isOneOf(prefs, candidates, what) {
+  const text = JSON.stringify(prefs);
+  assert.ok(candidates.some((c) => JSON.stringify(c) === text),
+    `${what} is one whole store a tab wrote: ${text}`);
+}
+
+describe('two tabs', () => {
+  test('each tab saves its progress; a fresh tab reads the last save whole and starts on it', async () => {
+    const context = await browser.newContext(phonePortrait);
+    const a = await openGame(context, site.url, `?level=${LEVEL_A}`);
+    const b = await openGame(context, site.url, `?level=${LEVEL_B}`);
+    await script(a, 'option LockX 1');
+    await solve(a, LEVEL_A);
+    const savedByA = await landed(a);
+    assert.ok(completed(savedByA).has(LEVEL_A));
+    // B never saw A's win: it plays on its own copy of the store read at start.
+    await solve(b, LEVEL_B);
+    const savedByB = await landed(b);
+    assert.ok(completed(savedByB).has(LEVEL_B));
+
+    const fresh = await openGame(context, site.url, '');
+    const read = await store(fresh);
+    isOneOf(read, [savedByA, savedByB], 'what the fresh tab reads');
+    assert.deepEqual(read, savedByB, 'the last save wins');
+    // The game runs on what it read: a level opens and plays.
+    await script(fresh, `level ${LEVEL_A}\ncell-tap 1 1`);
+    assert.equal((await board(fresh)).cells[1], '.#...');
+    for (const page of [a, b, fresh]) assert.deepEqual(page.errors, []);
+    await context.close();
+  });
+
+  test('a tab that saves while another reloads: the reloaded tab reads one whole save', async (t) => {
+    const context = await browser.newContext(phonePortrait);
+    const writes = await watchWrites(context);
+    const a = await openGame(context, site.url, `?level=${LEVEL_A}`);
+    const b = await openGame(context, site.url, `?level=${LEVEL_B}`);
+    // B has an unfinished board, so leaving the page saves it too.
+    await script(b, 'cell-drag 0 0 4 0');
+    const beforeReload = await landed(b);
+    const candidates = () => [{}, beforeReload, ...writes];
+
+    // A strokes and wins while B goes away and comes back.
+    const reload = b.reload();
+    await solve(a, LEVEL_A);
+    await reload;
+    await waitReady(b);
+    const readByB = await store(b);
+    isOneOf(readByB, candidates(), 'what the reloaded tab reads');
+    t.diagnostic(`the reloaded tab sees ${LEVEL_A} solved: ${completed(readByB).has(LEVEL_A)}`);
+
+    // Both go on; whatever lands last, a fresh tab reads one whole store and starts.
+    const savedByA = await landed(a);
+    await script(b, 'cell-tap 0 2');
+    await landed(b);
+    const fresh = await openGame(context, site.url, '');
+    const read = await store(fresh);
+    isOneOf(read, candidates(), 'what the fresh tab reads');
+    assert.deepEqual(read, await record(fresh));
+    t.diagnostic(`a fresh tab sees ${LEVEL_A} solved: ${completed(read).has(LEVEL_A)}`);
+    for (const page of [a, b, fresh]) assert.deepEqual(page.errors, []);
+    assert.ok(completed(savedByA).has(LEVEL_A));
+    await context.close();
+  });
+
+  test('a level solved in one tab stays solved after another tab saves', { todo: 'each save writes the store the tab read at start' }, async () => {
+    const context = await browser.newContext(phonePortrait);
+    const a = await openGame(context, site.url, `?level=${LEVEL_A}`);
+    const b = await openGame(context, site.url, `?level=${LEVEL_B}`);
+    await solve(a, LEVEL_A);
+    await landed(a);
+    await solve(b, LEVEL_B);
+    await landed(b);
+    const fresh = await openGame(context, site.url, '');
+    assert.deepEqual([...completed(await store(fresh))].sort(), [LEVEL_A, LEVEL_B].sort());
+    await context.close();
+  });
+});
