@@ -24,15 +24,43 @@
     if (memoryPrefs || !window.indexedDB) return Promise.resolve('');
     return openDatabase().then((db) => new Promise((resolve) => {
       const get = db.transaction('prefs', 'readonly').objectStore('prefs').get('all');
-      get.onsuccess = () => resolve(typeof get.result === 'string' ? get.result : '');
+      get.onsuccess = () => {
+        const text = typeof get.result === 'string' ? get.result : '';
+        for (const id of solvedIn(text)) ownSolved.add(id);
+        resolve(text);
+      };
       get.onerror = () => resolve('');
     })).catch(() => '');
   }
+  // Another tab of the game may have solved levels since this one read the record: those stay
+  // solved when this tab saves. A level this tab itself has known as solved and no longer lists
+  // was cleared here, so it goes.
+  const ownSolved = new Set();
+  function solvedIn(text) {
+    try {
+      const list = JSON.parse(text).CompletedLevels?.string;
+      return typeof list === 'string' ? list.split(',') : [];
+    } catch {
+      return [];
+    }
+  }
+  function keepOtherTabsSolved(stored, json) {
+    const theirs = solvedIn(stored).filter((id) => !ownSolved.has(id));
+    if (theirs.length === 0) return json;
+    const mine = JSON.parse(json);
+    const own = mine.CompletedLevels?.string;
+    mine.CompletedLevels = { string: [...(typeof own === 'string' ? own.split(',') : []), ...theirs].join(',') };
+    return JSON.stringify(mine);
+  }
   function savePrefs(json) {
     if (memoryPrefs || !window.indexedDB) return;
+    for (const id of solvedIn(json)) ownSolved.add(id);
     openDatabase().then((db) => {
       const tx = db.transaction('prefs', 'readwrite');
-      tx.objectStore('prefs').put(json, 'all');
+      const prefs = tx.objectStore('prefs');
+      const stored = prefs.get('all');
+      stored.onsuccess = () => prefs.put(typeof stored.result === 'string'
+        ? keepOtherTabsSolved(stored.result, json) : json, 'all');
       tx.oncomplete = () => { window.nonogramSaves = (window.nonogramSaves || 0) + 1; };
     }).catch((e) => console.warn('preferences not saved: ' + e));
   }

@@ -65,17 +65,24 @@ async function record(page) {
   return JSON.parse(text);
 }
 
-// Waits until this tab's latest save is the record (saves land asynchronously).
+const withoutSolved = ({ CompletedLevels, ...rest }) => rest;
+
+// Waits until this tab's latest save is the record (saves land asynchronously) and returns the
+// record: this tab's store whole, its solved levels joined by those other tabs solved.
 async function landed(page) {
   const want = await store(page);
+  const check = async () => {
+    const got = await record(page);
+    assert.deepEqual(withoutSolved(got), withoutSolved(want), 'the tab\'s last save is the record');
+    for (const id of completed(want)) assert.ok(completed(got).has(id), `${id} is kept`);
+    return got;
+  };
   for (let i = 0; i < 200; ++i) {
     try {
-      assert.deepEqual(await record(page), want);
-      return want;
+      return await check();
     } catch { await page.waitForTimeout(25); }
   }
-  assert.deepEqual(await record(page), want, 'the tab\'s last save reached IndexedDB');
-  return want;
+  return check();
 }
 
 // Every record any page of the context hands to IndexedDB, in the order the test hears of it.
@@ -105,17 +112,16 @@ describe('two tabs', () => {
     const b = await openGame(context, site.url, `?level=${LEVEL_B}`);
     await script(a, 'option LockX 1');
     await solve(a, LEVEL_A);
-    const savedByA = await landed(a);
-    assert.ok(completed(savedByA).has(LEVEL_A));
-    // B never saw A's win: it plays on its own copy of the store read at start.
+    assert.equal((await landed(a)).LockX?.int, 1);
+    // B never saw A's win or option: it plays on its own copy of the store read at start, and
+    // its save wins whole but for A's solved level, which stays solved.
     await solve(b, LEVEL_B);
     const savedByB = await landed(b);
-    assert.ok(completed(savedByB).has(LEVEL_B));
+    assert.equal(savedByB.LockX, undefined);
+    assert.deepEqual([...completed(savedByB)].sort(), [LEVEL_A, LEVEL_B].sort(), 'both wins are kept');
 
     const fresh = await openGame(context, site.url, '');
-    const read = await store(fresh);
-    isOneOf(read, [savedByA, savedByB], 'what the fresh tab reads');
-    assert.deepEqual(read, savedByB, 'the last save wins');
+    assert.deepEqual(await store(fresh), savedByB, 'a fresh tab reads the last save');
     // The game runs on what it read: a level opens and plays.
     await script(fresh, `level ${LEVEL_A}\ncell-tap 1 1`);
     assert.equal((await board(fresh)).cells[1], '.#...');
@@ -156,16 +162,23 @@ describe('two tabs', () => {
     await context.close();
   });
 
-  test('a level solved in one tab stays solved after another tab saves', { todo: 'each save writes the store the tab read at start' }, async () => {
+  test('a tab that clears all data clears its solved levels, and keeps none from the record', async () => {
     const context = await browser.newContext(phonePortrait);
     const a = await openGame(context, site.url, `?level=${LEVEL_A}`);
-    const b = await openGame(context, site.url, `?level=${LEVEL_B}`);
     await solve(a, LEVEL_A);
     await landed(a);
-    await solve(b, LEVEL_B);
-    await landed(b);
+    // What the game saves once the player has cleared everything: the empty store.
+    await a.evaluate(() => Module.nonogramSavePrefs('{}'));
+    await a.waitForFunction(async () => new Promise((resolve) => {
+      const open = indexedDB.open('nonogram', 1);
+      open.onsuccess = () => {
+        const get = open.result.transaction('prefs').objectStore('prefs').get('all');
+        get.onsuccess = () => { open.result.close(); resolve(get.result === '{}'); };
+      };
+    }), null, { timeout: 5000 });
     const fresh = await openGame(context, site.url, '');
-    assert.deepEqual([...completed(await store(fresh))].sort(), [LEVEL_A, LEVEL_B].sort());
+    assert.deepEqual([...completed(await store(fresh))], []);
+    for (const page of [a, fresh]) assert.deepEqual(page.errors, []);
     await context.close();
   });
 });
