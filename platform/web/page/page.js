@@ -45,12 +45,18 @@
     }
   }
   function keepOtherTabsSolved(stored, json) {
-    const theirs = solvedIn(stored).filter((id) => !ownSolved.has(id));
+    const theirs = solvedIn(stored).filter((id) => id !== '' && !ownSolved.has(id));
     if (theirs.length === 0) return json;
-    const mine = JSON.parse(json);
-    const own = mine.CompletedLevels?.string;
-    mine.CompletedLevels = { string: [...(typeof own === 'string' ? own.split(',') : []), ...theirs].join(',') };
-    return JSON.stringify(mine);
+    try {
+      const mine = JSON.parse(json);
+      const own = mine.CompletedLevels?.string;
+      const ours = typeof own === 'string' ? own.split(',').filter((id) => id !== '') : [];
+      mine.CompletedLevels = { string: [...ours, ...theirs].join(',') };
+      return JSON.stringify(mine);
+    } catch {
+      // This tab's own save is never worth losing over a merge.
+      return json;
+    }
   }
   function savePrefs(json) {
     if (memoryPrefs || !window.indexedDB) return;
