@@ -23,7 +23,13 @@ SIZES = ["15", "20"]
 # New spares where the ranked pictures run out once clashes are taken away.
 SPARES = {("pack8", "15"): ["mdi:go-kart name=go-kart", "mdi:rickshaw name=rickshaw",
                             "mdi:car-sports name=sports-car", "mdi:unicycle name=unicycle"]}
-VERDICT_TIER = {"only with the name": 1, "not recognisable": 2}
+# Unjudged pictures that did not read as their name on the contact sheets: behind the spares.
+UNCLEAR = {("original", "15"): {"champagne"}, ("pack1", "15"): {"ostrich"},
+           ("pack6", "15"): {"propeller"},
+           ("pack10", "15"): {"remote-control", "laundry-basket", "cradle"},
+           ("pack10", "20"): {"desk", "chandelier", "coffee-maker"},
+           ("pack12", "15"): {"grail", "banner"}}
+VERDICT_TIER = {"only with the name": 2, "not recognisable": 3}
 
 
 def prefix(pack, size):
@@ -85,7 +91,9 @@ def candidates(base, pack, size, verdicts):
         judged = name in old_grids and old_grids[name] == grids[name]
         if judged and verdict == "recognised":
             continue  # already ranked from the base commit
-        ranked.append((2 + VERDICT_TIER.get(verdict, 1) if judged else 2, name, lines[name]))
+        unclear = name in UNCLEAR.get((pack, size), set())
+        tier = 2 + VERDICT_TIER.get(verdict, 1) if judged else 3 if unclear else 2
+        ranked.append((tier, name, lines[name]))
     for line in SPARES.get((pack, size), []):
         ranked.append((2, re.search(r"name=(\S+)", line).group(1), line))
     seen, out = set(), []
