@@ -167,6 +167,14 @@ namespace {
 // the template's, sounds and behaviours are added after its own. A child entry named like one of
 // the template's children (and not itself an instance) overrides that child the same way, so a
 // scene can retitle a widget's label; other children are added after the template's.
+// An entry that names a template and sets nothing else (what Instantiate(name) builds, once
+// per tile of a board): its instance is the template as it stands, with no copy to merge into.
+bool OnlyNamesTemplate(const ObjectDescription& d) {
+  return d.name.empty() && !d.tag && !d.active && !d.position && !d.scale && !d.isStatic &&
+         !d.sprite && !d.text && !d.mesh && !d.collider && !d.canvas && !d.button && !d.outline &&
+         d.sounds.empty() && d.behaviours.empty() && d.children.empty();
+}
+
 void ApplyOverrides(ObjectDescription& merged, const ObjectDescription& d) {
   if (!d.name.empty()) merged.name = d.name;
   if (d.tag) merged.tag = d.tag;
@@ -207,6 +215,7 @@ SceneObject* Engine::Build(const ObjectDescription& d, SceneObject* parent, int 
   if (!d.templateName.empty()) {
     auto tmpl = resources_.LoadTemplate(d.templateName);
     if (!tmpl || depth > kMaxTemplateDepth) return nullptr;
+    if (OnlyNamesTemplate(d)) return Build(*tmpl, parent, depth + 1, created);
     ObjectDescription merged = *tmpl;
     ApplyOverrides(merged, d);
     return Build(merged, parent, depth + 1, created);
@@ -435,10 +444,12 @@ void Engine::RunFrame(const InputSnapshot& input) {
   }
 
   // Objects made during the pass wait for the next frame.
+  // Most objects of a board (lines, labels, art) have no behaviour: skip them before the walk
+  // up their parents.
   const std::size_t count = objects_.size();
   for (std::size_t i = 0; i < count; ++i) {
     SceneObject* o = objects_[i].get();
-    if (o->destroyed_ || !o->ActiveInHierarchy()) continue;
+    if (o->behaviours_.empty() || o->destroyed_ || !o->ActiveInHierarchy()) continue;
     for (std::size_t j = 0; j < o->behaviours_.size(); ++j) {
       Behaviour* b = o->behaviours_[j].get();
       if (b->enabled_ && b->started_) b->Update();
@@ -451,7 +462,7 @@ void Engine::RunFrame(const InputSnapshot& input) {
   const std::size_t lateCount = objects_.size();
   for (std::size_t i = 0; i < lateCount; ++i) {
     SceneObject* o = objects_[i].get();
-    if (o->destroyed_ || !o->ActiveInHierarchy()) continue;
+    if (o->behaviours_.empty() || o->destroyed_ || !o->ActiveInHierarchy()) continue;
     for (std::size_t j = 0; j < o->behaviours_.size(); ++j) {
       Behaviour* b = o->behaviours_[j].get();
       if (b->enabled_ && b->started_) b->LateUpdate();
@@ -460,7 +471,7 @@ void Engine::RunFrame(const InputSnapshot& input) {
   }
 
   RemoveDestroyed();
-  BuildRenderList();
+  if (renderListEachFrame_) BuildRenderList();
   inFrame_ = false;
 
   if (!pendingScene_.empty()) {

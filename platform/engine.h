@@ -128,8 +128,12 @@ class Engine {
   bool InFrame() const { return inFrame_; }
   // The render list of the last frame.
   const RenderList& Frame() const { return renderList_; }
-  // Builds the render list of the current state (RunFrame does this itself).
+  // Builds the render list of the current state (RunFrame does this itself unless a backend
+  // that draws only on request has turned that off).
   void BuildRenderList();
+  // On by default. A run that draws only when asked (a headless fuzz or soak run) turns it
+  // off and calls BuildRenderList() before it draws: most of a frame's cost is the list.
+  void SetBuildsRenderListEachFrame(bool each) { renderListEachFrame_ = each; }
 
   // Calls OnQuitOrSuspend on every behaviour of the scene.
   void NotifyQuitOrSuspend();
@@ -194,6 +198,7 @@ class Engine {
   bool overlayOwnsPointer_ = false;
 
   RenderList renderList_;
+  bool renderListEachFrame_ = true;
 };
 
 }  // namespace platform

@@ -166,6 +166,7 @@ std::vector<std::shared_ptr<const Sprite>> ResourceLoader::LoadAllSprites(std::s
     log_->Write("refused sprite folder \"" + std::string(folder) + "\"");
     return result;
   }
+  if (auto it = spriteFolders_.find(name); it != spriteFolders_.end()) return it->second;
   std::string dir = dataRoot_ + "/sprites" + (name.empty() ? "" : "/" + std::string(name));
   std::vector<std::string> stems;
   for (const std::string& file : Files().FilesIn(dir)) {
@@ -181,6 +182,7 @@ std::vector<std::shared_ptr<const Sprite>> ResourceLoader::LoadAllSprites(std::s
     auto sprite = LoadSprite(name.empty() ? stem : std::string(name) + "/" + stem);
     if (sprite) result.push_back(std::move(sprite));
   }
+  spriteFolders_.emplace(std::string(name), result);
   return result;
 }
 
@@ -253,6 +255,7 @@ void ResourceLoader::ClearCache() {
   textures_.clear();
   sounds_.clear();
   templates_.clear();
+  spriteFolders_.clear();
 }
 
 }  // namespace platform

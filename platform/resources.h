@@ -69,6 +69,9 @@ class ResourceLoader {
   std::map<std::string, std::shared_ptr<Picture>, std::less<>> textures_;
   std::map<std::string, std::shared_ptr<const SoundClip>, std::less<>> sounds_;
   std::map<std::string, std::shared_ptr<const ObjectDescription>, std::less<>> templates_;
+  // What LoadAllSprites found in a folder: every board opening asks for its number sprites,
+  // and listing a folder costs a check of every file in it.
+  std::map<std::string, std::vector<std::shared_ptr<const Sprite>>, std::less<>> spriteFolders_;
 };
 
 // The numeric-then-name order of sprite folders, on names without extension.

@@ -1,5 +1,6 @@
 // A 20x20 board with a stroke held on it: time per frame (update and render list) and heap
-// allocations per frame, for frames that change no tile and for frames that change one.
+// allocations per frame, for frames that change no tile and for frames that change one; and
+// the time to open the board's scene, as each level opening does.
 #include <benchmark/benchmark.h>
 
 #include <fstream>
@@ -55,6 +56,7 @@ class BoardRun {
   }
 
   platform::headless::HeadlessBackend& Backend() { return *backend_; }
+  platform::Engine& Engine() { return *engine_; }
   board::Grid& Board() { return *grid_; }
 
  private:
@@ -124,6 +126,21 @@ void BM_SteadyFrameWithSoftwareDrawing(benchmark::State& state) {
       static_cast<double>(heap::AllocationCount() - before) / static_cast<double>(frames);
 }
 BENCHMARK(BM_SteadyFrameWithSoftwareDrawing)->Unit(benchmark::kMillisecond);
+
+// The play scene started again on the same 20x20 level: four hundred tiles instantiated
+// from their template, the lines, clues and number sprites, and the old board torn down.
+void BM_OpenBoard(benchmark::State& state) {
+  BoardRun run(false);
+  const std::uint64_t before = heap::AllocationCount();
+  std::size_t opens = 0;
+  for (auto _ : state) {
+    run.Engine().StartScene("level1");
+    ++opens;
+  }
+  state.counters["allocs/open"] =
+      static_cast<double>(heap::AllocationCount() - before) / static_cast<double>(opens);
+}
+BENCHMARK(BM_OpenBoard)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
