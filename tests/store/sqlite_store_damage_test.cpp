@@ -3,9 +3,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "platform/log.h"
 #include "platform/store/sqlite_preference_store.h"
@@ -132,6 +134,97 @@ TEST(SqliteStoreDamage, EverySetAsideFileIsKept) {
   EXPECT_EQ(store_test::ReadAll(path + ".corrupt"), "garbage A");
   EXPECT_EQ(store_test::ReadAll(path + ".corrupt.2"), "garbage B");
   EXPECT_EQ(store_test::ReadAll(path + ".corrupt.3"), "garbage C");
+}
+
+// Where the first page of the store's key index lies in the file: byte offset and length.
+struct PageSpan {
+  std::size_t offset = 0;
+  std::size_t size = 0;
+};
+
+PageSpan KeyIndexRoot(const std::string& path) {
+  sqlite3* db = nullptr;
+  EXPECT_EQ(sqlite3_open(path.c_str(), &db), SQLITE_OK);
+  auto number = [&](const char* sql) {
+    sqlite3_stmt* statement = nullptr;
+    EXPECT_EQ(sqlite3_prepare_v2(db, sql, -1, &statement, nullptr), SQLITE_OK) << sql;
+    EXPECT_EQ(sqlite3_step(statement), SQLITE_ROW) << sql;
+    const auto value = static_cast<std::size_t>(sqlite3_column_int64(statement, 0));
+    sqlite3_finalize(statement);
+    return value;
+  };
+  const std::size_t pageSize = number("PRAGMA page_size");
+  const std::size_t root =
+      number("SELECT rootpage FROM sqlite_master WHERE name = 'sqlite_autoindex_prefs_1'");
+  sqlite3_close(db);
+  return {(root - 1) * pageSize, pageSize};
+}
+
+// The index over the keys no longer matches the rows: a save into such a file reported
+// success and was gone on the next start. Each such file is kept under a name of its own and
+// the store starts empty, saying why.
+TEST(SqliteStoreDamage, KeyIndexOutOfStepWithTheRowsIsSetAsideUnderANewNumber) {
+  struct Case {
+    const char* name;
+    std::function<void(std::string& bytes, PageSpan index)> damage;
+  };
+  const Case cases[] = {
+      {"every row missing from the index",
+       [](std::string& bytes, PageSpan index) {
+         // An empty leaf page of an index: no cells, the content area at the page's end.
+         std::fill_n(bytes.begin() + static_cast<std::ptrdiff_t>(index.offset), index.size, '\0');
+         bytes[index.offset] = '\x0a';
+         bytes[index.offset + 5] = static_cast<char>((index.size >> 8) & 0xff);
+         bytes[index.offset + 6] = static_cast<char>(index.size & 0xff);
+       }},
+      {"an index entry naming a key no row has",
+       [](std::string& bytes, PageSpan index) {
+         const std::size_t at = bytes.find("beta", index.offset);
+         ASSERT_LT(at, index.offset + index.size);
+         bytes[at + 3] = 'o';
+       }},
+  };
+  store_test::TempDir dir;
+  const std::string path = dir.File("prefs.sqlite3");
+  std::vector<std::string> setAside;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    fs::remove(path);
+    {
+      SqlitePreferenceStore store(path);
+      for (const char* key : {"alpha", "beta", "gamma"}) store.SetString(key, "kept");
+      ASSERT_TRUE(store.Save());
+    }
+    std::string bytes = store_test::ReadAll(path);
+    c.damage(bytes, KeyIndexRoot(path));
+    store_test::WriteAll(path, bytes);
+
+    MemoryLog log;
+    {
+      SqlitePreferenceStore store(path, &log);
+      EXPECT_TRUE(store.IsBackedByFile());
+      int count = 0;
+      store.ForEach([&](const std::string&, const int*, const std::string*) { ++count; });
+      EXPECT_EQ(count, 0);
+      store.SetString("after", "saved");
+      EXPECT_TRUE(store.Save());
+    }
+    const std::string target =
+        path + ".corrupt" + (setAside.empty() ? "" : "." + std::to_string(setAside.size() + 1));
+    const auto said = [&](std::string_view words) {
+      return std::any_of(log.Messages().begin(), log.Messages().end(),
+                         [&](const std::string& m) { return m.find(words) != std::string::npos; });
+    };
+    EXPECT_TRUE(said("damaged file"));
+    EXPECT_TRUE(said("moved to " + target + "; starting empty"));
+    EXPECT_EQ(store_test::ReadAll(target), bytes);
+    setAside.push_back(bytes);
+    MemoryLog quiet;
+    EXPECT_EQ(SqlitePreferenceStore(path, &quiet).GetString("after"), "saved");
+    EXPECT_TRUE(quiet.Messages().empty());
+  }
+  // The earlier file is still there as it was.
+  EXPECT_EQ(store_test::ReadAll(path + ".corrupt"), setAside.front());
 }
 
 TEST(SqliteStoreDamage, DeviceAsTheStoreIsLeftAloneAndLeavesNoJournal) {
