@@ -2,6 +2,7 @@
 // 15 or 20), the rest is the board-state string stored under the level's ID. The shipped play
 // scene is opened on a level of that size; the restored tiles must be what the string says,
 // leaving the board must store them back in the one clean form, and the board must then play.
+#include <array>
 #include <cstdint>
 #include <span>
 #include <string>
@@ -11,18 +12,26 @@
 #include "board/level_opening.h"
 #include "fuzz_support.h"
 #include "model/application_model.h"
+#include "platform/services.h"
 #include "scene_harness.h"
 
 namespace {
 
 using model::TileState;
 
-constexpr const char* kLevelId = "fuzz-level";
+// One level per board size, all in the one resource.
+std::string LevelId(int side) {
+  return "fuzz-" + std::to_string(side);
+}
 
-std::string LevelLine(int side) {
-  std::string line = kLevelId;
-  for (int k = 0; k < side * side; ++k) line += k % 3 == 0 ? ",1" : ",0";
-  return line;
+std::string LevelLines() {
+  std::string lines;
+  for (int side = 5; side <= 20; side += 5) {
+    lines += LevelId(side);
+    for (int k = 0; k < side * side; ++k) lines += k % 3 == 0 ? ",1" : ",0";
+    lines += '\n';
+  }
+  return lines;
 }
 
 // The tiles a saved string gives a fresh board: pieces between commas, empty ones skipped,
@@ -54,27 +63,41 @@ std::string CleanForm(const std::vector<TileState>& states, bool& anyMarked) {
   return text;
 }
 
-// The play scene stays open across inputs while the board size stays the same, as a player
-// reopening a level sees it: each input empties the tiles and restores them from its string.
-// A size change or a won board (which the stroke of Play() may make) opens the scene afresh.
-board::Grid* OpenBoard(fuzz::SceneHarness& harness, int side, bool& fresh) {
-  static int openSide = 0;
-  platform::Engine& engine = harness.Engine();
-  platform::SceneObject* object =
-      engine.ActiveSceneName() == "level1" ? engine.Find("Grid") : nullptr;
-  board::Grid* grid = object != nullptr ? object->GetBehaviour<board::Grid>() : nullptr;
-  fresh = grid == nullptr || grid->Win || openSide != side;
-  if (!fresh) return grid;
+// The play scene stays open across inputs, as a player reopening a level sees it: each input
+// empties the tiles and restores them from its string. Each board size has an engine of its
+// own with the scene open on a level of that size, so inputs of changing sizes never rebuild
+// a board; a won board (which the stroke may make) opens its scene afresh.
+struct OpenBoard {
+  fuzz::SceneHarness harness{fuzz::ShippedDataRoot()};
+  board::Grid* grid = nullptr;
+};
+
+// The board of that size with its services installed as the game's.
+OpenBoard& BoardOfSide(int side) {
+  static std::array<OpenBoard, 4> boards;
+  OpenBoard& board = boards[static_cast<std::size_t>(side / 5 - 1)];
+  board.harness.Services().Install();
+  platform::GetServices().engine = &board.harness.Engine();
+  return board;
+}
+
+// Opens the level of the board's size as the level select screen would; true when the scene
+// had to be built afresh (the build restores the stored string itself).
+bool OpenLevel(OpenBoard& board, int side) {
+  fuzz::SceneHarness& harness = board.harness;
+  if (board.grid != nullptr && !board.grid->Win) {
+    fuzz::Expect(board::OpenLevelById(LevelId(side)), "the fuzz level opens");
+    return false;
+  }
   fuzz::ResetApplicationModel();
-  harness.Services().texts.Set("levels", LevelLine(side));
-  fuzz::Expect(board::OpenLevelById(kLevelId), "the fuzz level opens");
+  harness.Services().texts.Set("levels", LevelLines());
+  fuzz::Expect(board::OpenLevelById(LevelId(side)), "the fuzz level opens");
   fuzz::Expect(harness.StartCachedScene("level1").ok, "the shipped play scene loads");
-  object = engine.Find("Grid");
+  platform::SceneObject* object = harness.Engine().Find("Grid");
   fuzz::Expect(object != nullptr, "the play scene has its Grid");
-  grid = object->GetBehaviour<board::Grid>();
-  fuzz::Expect(grid != nullptr, "the Grid object has its controller");
-  openSide = side;
-  return grid;
+  board.grid = object->GetBehaviour<board::Grid>();
+  fuzz::Expect(board.grid != nullptr, "the Grid object has its controller");
+  return true;
 }
 
 }  // namespace
@@ -84,12 +107,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const int side = 5 * (1 + data[0] % 4);
   const std::string_view saved = fuzz::AsText(std::span(data + 1, size - 1));
 
-  static fuzz::SceneHarness harness(fuzz::ShippedDataRoot());
+  const std::string id = LevelId(side);
+  OpenBoard& board = BoardOfSide(side);
+  fuzz::SceneHarness& harness = board.harness;
   fuzz::GameServices& services = harness.Services();
   services.prefs.DeleteAll();
-  services.prefs.SetString(kLevelId, saved);
-  bool fresh = false;
-  board::Grid* grid = OpenBoard(harness, side, fresh);
+  services.prefs.SetString(id, saved);
+  const bool fresh = OpenLevel(board, side);
+  board::Grid* grid = board.grid;
   platform::Engine& engine = harness.Engine();
   if (!fresh) {
     // What a fresh build does with the stored string.
@@ -110,12 +135,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const std::string clean = CleanForm(expected, anyMarked);
   if (!grid->Win) {
     if (anyMarked) {
-      fuzz::Expect(services.prefs.HasKey(kLevelId) && services.prefs.GetString(kLevelId) == clean,
+      fuzz::Expect(services.prefs.HasKey(id) && services.prefs.GetString(id) == clean,
                    "leaving stores the board in its clean form");
     } else {
-      fuzz::Expect(!services.prefs.HasKey(kLevelId), "leaving an empty board stores nothing");
+      fuzz::Expect(!services.prefs.HasKey(id), "leaving an empty board stores nothing");
     }
   }
-  harness.Play();
+  harness.PlayStroke(fuzz::OneIn(std::span(data, size), 32));
   return 0;
 }

@@ -63,6 +63,12 @@ SplitInput SplitAtNul(std::span<const std::uint8_t> bytes) {
   return {bytes.first(at), bytes.subspan(at + 1)};
 }
 
+bool OneIn(std::span<const std::uint8_t> bytes, std::uint32_t n) {
+  std::uint32_t hash = 2166136261u;  // FNV-1a
+  for (const std::uint8_t byte : bytes) hash = (hash ^ byte) * 16777619u;
+  return n <= 1 || hash % n == 0;
+}
+
 void Expect(bool condition, const char* what) {
   if (condition) return;
   std::fprintf(stderr, "fuzz check failed: %s\n", what);

@@ -36,6 +36,10 @@ struct SplitInput {
 };
 SplitInput SplitAtNul(std::span<const std::uint8_t> bytes);
 
+// True for about one input in `n`, always the same for the same bytes: for work that costs
+// far more than the rest of an input and adds little per input (a drawn screen).
+bool OneIn(std::span<const std::uint8_t> bytes, std::uint32_t n);
+
 // Aborts with a message when `condition` is false; the fuzzer reports the input.
 void Expect(bool condition, const char* what);
 

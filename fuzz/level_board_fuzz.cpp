@@ -1,6 +1,7 @@
 // A level resource as it reaches the play screen: the input is the original set's resource
 // text; its first level is opened in the shipped "level1" scene, played with a stroke and
-// Ctrl+Z, drawn, and left. Cells other than 0 and 1 are kept as written by the loader, so the
+// Ctrl+Z, drawn (for one input in 32: the drawing costs more than the rest and hardly depends
+// on the cells), and left. Cells other than 0 and 1 are kept as written by the loader, so the
 // board's clue derivation, judging and thumbnail see them too.
 #include <cstdint>
 #include <span>
@@ -36,7 +37,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   platform::Engine& engine = harness.Engine();
   fuzz::Expect(static_cast<bool>(harness.StartCachedScene("level1")),
                "the shipped play scene loads");
-  harness.Play();
+  harness.PlayStroke(fuzz::OneIn(std::span(data, size), 32));
   engine.NotifyQuitOrSuspend();
   fuzz::Expect(static_cast<bool>(engine.StartScene(platform::SceneDescription{}, "Empty")),
                "the play scene ends");

@@ -4,6 +4,7 @@
 #include <nlohmann/json.hpp>
 
 #include <cstdint>
+#include <filesystem>
 #include <set>
 #include <span>
 #include <string>
@@ -15,13 +16,15 @@
 #include "platform/services.h"
 #include "platform/store/prefs_json.h"
 #include "platform/store/sqlite_preference_store.h"
+#include "sqlite_memory.h"
 
 namespace {
 
-void RemoveStoreFiles(const std::string& path) {
-  for (const char* suffix : {"", "-journal", "-wal", "-shm", ".corrupt", ".corrupt-journal",
-                             ".corrupt-wal", ".corrupt-shm"}) {
-    fuzz::RemovePath(path + suffix);
+// The store, its journal and whatever it set aside: everything in the scratch folder.
+void RemoveStoreFiles() {
+  std::error_code ec;
+  for (const auto& entry : std::filesystem::directory_iterator(fuzz::ScratchFolder(), ec)) {
+    fuzz::RemovePath(entry.path().string());
   }
 }
 
@@ -30,7 +33,8 @@ void RemoveStoreFiles(const std::string& path) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   static fuzz::GameServices services;
   static const std::string path = fuzz::ScratchFolder() + "/prefs.sqlite3";
-  RemoveStoreFiles(path);
+  fuzz::UsePooledSqliteMemory();
+  RemoveStoreFiles();
   fuzz::WriteFile(path, std::span(data, size));
   services.Install();
   fuzz::ResetApplicationModel();
@@ -70,6 +74,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     fuzz::Expect(reopened.GetString("fuzz-saved") == "kept" && reopened.GetInt("LockX") == 7,
                  "a reported save is there on the next start");
   }
-  RemoveStoreFiles(path);
+  RemoveStoreFiles();
   return 0;
 }

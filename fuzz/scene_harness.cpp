@@ -38,9 +38,14 @@ SceneHarness::SceneHarness(const std::string& dataRoot)
   platform::GetServices().engine = &engine_;
   board::RegisterBoardBehaviours(engine_.Behaviours());
   backend_.SetScreenSize(48, 64);
+  // Nothing reads the list between RenderScreen() calls, which build it themselves.
+  engine_.SetBuildsRenderListEachFrame(false);
 }
 
 SceneHarness::~SceneHarness() {
+  // With several harnesses the game's services may be another one's by now.
+  services_.Install();
+  platform::GetServices().engine = &engine_;
   engine_.NotifyQuitOrSuspend();
   platform::GetServices().engine = nullptr;
 }
@@ -52,13 +57,18 @@ void SceneHarness::OpenLevel() {
 
 void SceneHarness::Play() {
   backend_.RunFrames(2);
+  PlayStroke(false);
+  backend_.RunFrames(2);
+  (void)backend_.RenderScreen();
+}
+
+void SceneHarness::PlayStroke(bool draw) {
   backend_.Press({24.0f, 32.0f});
   backend_.Move({30.0f, 32.0f});
   backend_.Move({40.0f, 32.0f});
   backend_.Release();
   backend_.PressKey(platform::Key::Z, true);
-  backend_.RunFrames(2);
-  (void)backend_.RenderScreen();
+  if (draw) (void)backend_.RenderScreen();
 }
 
 platform::LoadResult SceneHarness::StartCachedScene(const std::string& name) {

@@ -31,6 +31,9 @@ class SceneHarness {
   void OpenLevel();
   // Frames, input and one drawn screen.
   void Play();
+  // Only the stroke of Play() and its undo, the screen drawn when `draw` says: for entry
+  // points whose input changes the board's contents, which idle frames do not touch.
+  void PlayStroke(bool draw);
   // Starts a scene of the data root, parsed once per run: an entry point that opens the same
   // shipped scene for every input should spend its time on what the input changes.
   platform::LoadResult StartCachedScene(const std::string& name);
