@@ -130,6 +130,17 @@ TEST_F(SceneObjectTest, AnimationTriggersAreRecorded) {
   EXPECT_EQ(engine.Animations().Count("Buttons/UndoButton", "Other"), 0);
 }
 
+// Every filled tile fires a trigger: a long session on one board must not keep them all.
+TEST_F(SceneObjectTest, TheTriggerRecordStaysBoundedAndKeepsTheLatest) {
+  SceneObject& tile = engine.CreateObject("Tile");
+  const std::size_t fired = 10 * platform::AnimationLog::kKept;
+  for (std::size_t i = 0; i < fired; ++i) tile.SetTrigger(i + 1 == fired ? "Last" : "Fill");
+  EXPECT_LE(engine.Animations().Records().size(), 2 * platform::AnimationLog::kKept);
+  EXPECT_GE(engine.Animations().Records().size(), platform::AnimationLog::kKept);
+  EXPECT_EQ(engine.Animations().Records().back().trigger, "Last");
+  EXPECT_EQ(engine.Animations().Count("Tile", "Last"), 1);
+}
+
 TEST_F(SceneObjectTest, MeshColourPropertyIsUnderscoreColorOnly) {
   MeshRenderer& m = engine.CreateObject("hills").AddMesh();
   m.SetColor("_Color", {0.5f, 0.25f, 0.125f, 1.0f});
