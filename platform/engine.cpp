@@ -310,7 +310,15 @@ SceneObject& Engine::CreateObject(std::string_view name, SceneObject* parent) {
 SceneObject* Engine::Instantiate(std::string_view templateName, SceneObject* parent) {
   ObjectDescription d;
   d.templateName.assign(templateName);
-  return Instantiate(d, parent, "instantiate \"" + std::string(templateName) + "\"");
+  if (const auto known = validTemplates_.find(templateName); known != validTemplates_.end()) {
+    if (resources_.LoadTemplate(templateName) == known->second) return BuildInstance(d, parent);
+  }
+  SceneObject* root = Instantiate(d, parent, "instantiate \"" + std::string(templateName) + "\"");
+  if (root != nullptr) {
+    validTemplates_.insert_or_assign(std::string(templateName),
+                                     resources_.LoadTemplate(templateName));
+  }
+  return root;
 }
 
 SceneObject* Engine::Instantiate(const ObjectDescription& description, SceneObject* parent,
@@ -321,6 +329,10 @@ SceneObject* Engine::Instantiate(const ObjectDescription& description, SceneObje
     if (error) *error = why;
     return nullptr;
   }
+  return BuildInstance(description, parent);
+}
+
+SceneObject* Engine::BuildInstance(const ObjectDescription& description, SceneObject* parent) {
   if (parent && parent->IsDestroyed()) parent = nullptr;
   std::vector<Behaviour*> created;
   ++building_;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <set>
 #include <string>
@@ -153,6 +154,8 @@ class Engine {
                 const std::string& parentPath, int depth, std::string* error);
   SceneObject* Build(const ObjectDescription& description, SceneObject* parent, int depth,
                      std::vector<Behaviour*>& created);
+  // Builds a validated description under `parent` and wakes what it created.
+  SceneObject* BuildInstance(const ObjectDescription& description, SceneObject* parent);
   void RouteOverlayPointer(InputSnapshot& input);
   void RemoveDestroyed();
   void ReleaseRetired();
@@ -174,6 +177,10 @@ class Engine {
   std::string failedScene_;
   // Scene names whose failed load has been logged.
   std::set<std::string, std::less<>> loggedLoadFailures_;
+  // Templates that passed validation, as parsed: the same parsed template passes again (a
+  // board instantiates its tile four hundred times). Behaviours are only ever registered, so
+  // a pass stays a pass; a template parsed afresh is checked afresh.
+  std::map<std::string, std::shared_ptr<const ObjectDescription>, std::less<>> validTemplates_;
   bool quitRequested_ = false;
 
   std::vector<std::unique_ptr<SceneObject>> objects_;
