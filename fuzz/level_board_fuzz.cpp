@@ -34,12 +34,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if (!found) return 0;
   fuzz::Expect(board::OpenLevelById(id), "a loaded level opens by its ID");
 
-  platform::Engine& engine = harness.Engine();
   fuzz::Expect(static_cast<bool>(harness.StartCachedScene("level1")),
                "the shipped play scene loads");
   harness.PlayStroke(fuzz::OneIn(std::span(data, size), 32));
-  engine.NotifyQuitOrSuspend();
-  fuzz::Expect(static_cast<bool>(engine.StartScene(platform::SceneDescription{}, "Empty")),
-               "the play scene ends");
+  harness.LeaveScene();
   return 0;
 }

@@ -84,6 +84,13 @@ platform::LoadResult SceneHarness::StartCachedScene(const std::string& name) {
   return engine_.StartScene(it->second, name, engine_.Resources().ScenePath(name));
 }
 
+void SceneHarness::LeaveScene() {
+  engine_.NotifyQuitOrSuspend();
+  Expect(static_cast<bool>(engine_.StartScene(platform::SceneDescription{}, "Empty")),
+         "the empty scene starts");
+  backend_.RunFrames(1);
+}
+
 void SceneHarness::ResetForInput() {
   ResetApplicationModel();
   services_.prefs.DeleteAll();

@@ -37,6 +37,10 @@ class SceneHarness {
   // Starts a scene of the data root, parsed once per run: an entry point that opens the same
   // shipped scene for every input should spend its time on what the input changes.
   platform::LoadResult StartCachedScene(const std::string& name);
+  // Ends the scene for the empty one and frees its objects (freed at the next frame in the
+  // game), so an input gives back what it built: libFuzzer runs an input again, and checks
+  // for leaks, whenever it ends with more allocations than frees.
+  void LeaveScene();
   // Forgets what one input left behind: the model, the stored preferences, the texts.
   void ResetForInput();
 
