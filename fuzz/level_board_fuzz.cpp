@@ -38,5 +38,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                "the shipped play scene loads");
   harness.PlayStroke(fuzz::OneIn(std::span(data, size), 32));
   harness.LeaveScene();
+  // The loaded packs go too, so the input ends having freed what it allocated.
+  harness.ResetForInput();
   return 0;
 }
