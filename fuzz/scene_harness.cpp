@@ -63,6 +63,9 @@ void SceneHarness::Play() {
 }
 
 void SceneHarness::PlayStroke(bool draw) {
+  // The headless backend logs every sound for tests to read; over millions of inputs that
+  // log was the one thing that grew.
+  backend_.Sounds().Clear();
   backend_.Press({24.0f, 32.0f});
   backend_.Move({30.0f, 32.0f});
   backend_.Move({40.0f, 32.0f});
