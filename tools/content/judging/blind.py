@@ -118,7 +118,10 @@ def make_sheets(args):
             draw_sheet(os.path.join(args.round, name), chosen[start:start + PER_SHEET], 1)
             sheets.append(name)
             for cell, level in enumerate(chosen[start:start + PER_SHEET], 1):
-                key.write("%02d\t%d\t%s\t%d\n" % (number, cell, level["id"], level["size"]))
+                # The cells tie a verdict to the drawing judged, not to a name drawn anew later.
+                key.write("%02d\t%d\t%s\t%d\t%s\n" % (
+                    number, cell, level["id"], level["size"],
+                    "".join("1" if c else "0" for c in level["cells"])))
     with open(os.path.join(args.round, "READY"), "w", encoding="utf-8") as ready:
         ready.write("".join(sheet + "\n" for sheet in sheets))
     print("%d pictures on %d sheets in %s" % (len(chosen), len(sheets), args.round))
@@ -166,7 +169,7 @@ def verdict(name, guess, confidence):
 def score(args):
     key = {}
     for line in open(args.key, encoding="utf-8"):
-        sheet, cell, level_id, size = line.rstrip("\n").split("\t")
+        sheet, cell, level_id, size = line.rstrip("\n").split("\t")[:4]
         key[(int(sheet), int(cell))] = (level_id, int(size))
     guesses = {}
     for path in sorted(glob.glob(os.path.join(args.round, "guesses-*.txt"))):
