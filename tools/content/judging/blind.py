@@ -141,9 +141,18 @@ SYNONYMS = [
 ]
 
 
+DIGIT_WORDS = ["zero", "one", "two", "three", "four", "five", "six", "seven", "eight", "nine"]
+
+# Words that say what kind of thing a picture is, not which: "number 3" does not name a nine,
+# nor "dollar sign" a euro sign, nor "question mark" an exclamation mark.
+GENERIC = {"letter", "number", "digit", "sign", "symbol", "mark", "lowercase", "capital",
+           "uppercase", "small", "shape", "icon"}
+
+
 def words(text):
+    text = re.sub(r"\d", lambda digit: " %s " % DIGIT_WORDS[int(digit.group())], text.lower())
     found = set()
-    for word in re.findall(r"[a-z]+", text.lower()):
+    for word in re.findall(r"[a-z]+", text):
         found.add(word[:-1] if len(word) > 3 and word.endswith("s") else word)
     for group in SYNONYMS:
         if found & group:
@@ -156,8 +165,14 @@ def verdict(name, guess, confidence):
     if guess in ("", "?", "-") or guess.lower() in ("none", "nothing", "no idea") or \
             confidence.strip().lower() == "none":
         return "not recognisable"
-    named = {w for w in words(name.replace("-", " ")) if len(w) >= 2}
+    named_words = words(name.replace("-", " "))
     guessed = words(guess)
+    if "letter" in named_words:
+        # A letter is named only by that letter.
+        letters = {w for w in named_words if len(w) == 1}
+        return "recognised" if letters & guessed else "only with the name"
+    named = {w for w in named_words if len(w) >= 2} - GENERIC or named_words
+    guessed -= GENERIC
     if named & guessed:
         return "recognised"
     # "stepladder" for a ladder, "sun" for sunny weather
