@@ -183,18 +183,7 @@ def check(candidates, tool):
             if not slot:
                 why.append("its slot \"%s\" is not a shipped %s %dx%d picture" %
                            (c["slot"], c["pack"], size, size))
-            for p in shipped:
-                if p["pack"] == c["pack"] and p["size"] == size and p["name"] == c["slot"]:
-                    continue
-                if subject(p["name"]) == subject(c["name"]) and (
-                        p["pack"] == c["pack"] or p["size"] == size):
-                    why.append("%s %dx%d already shows \"%s\"" % (p["pack"], p["size"],
-                                                               p["size"], p["name"]))
-                if p["size"] == size and len(p["rows"]) == size:
-                    distance = likeness(c["rows"], p["rows"])
-                    if distance <= near_repeat_limit(size):
-                        why.append("%d cell(s) from %s \"%s\"" % (distance, p["pack"],
-                                                                 p["name"]))
+            why += conflicts(c, shipped, (c["pack"], size, c["slot"]))
         if why:
             print("%s:%d: %s: %s" % (c["file"], c["line"], c["name"], "; ".join(why)))
         else:
@@ -220,22 +209,51 @@ def make_sheets(args, candidates):
         blind.make_sheets(args)
 
 
+def conflicts(c, pictures, slot):
+    """Why candidate c cannot join pictures in place of slot (pack, size, name); [] when it can."""
+    why = []
+    for p in pictures:
+        if (p["pack"], p["size"], p["name"]) == slot:
+            continue
+        if subject(p["name"]) == subject(c["name"]) and (
+                p["pack"] == c["pack"] or p["size"] == c["size"]):
+            why.append("%s %dx%d already shows \"%s\"" % (p["pack"], p["size"], p["size"],
+                                                         p["name"]))
+        if p["size"] == c["size"] and len(p["rows"]) == c["size"]:
+            distance = likeness(c["rows"], p["rows"])
+            if distance <= near_repeat_limit(c["size"]):
+                why.append("%d cell(s) from %s \"%s\"" % (distance, p["pack"], p["name"]))
+    return why
+
+
 def install(args, candidates):
     import ledger
     latest = ledger.judged_drawings()
-    chosen = {}
+    named = {}
     for c in candidates:
         found = latest.get((c["size"], cells_of(c["rows"])))
-        if not found or found[1] != "recognised":
-            continue
-        sure = found[3] == "sure"
-        key = (c["pack"], c["size"], c["slot"])
-        if key not in chosen or (sure and not chosen[key][1]):
-            chosen[key] = (c, sure)
-    for (pack, size, slot), (c, _) in sorted(chosen.items()):
-        replace_in_source(pack, size, slot, c)
-        print("%s %dx%d: %s -> %s" % (pack, size, size, slot, c["name"]))
-    print("%d pictures replaced" % len(chosen))
+        if found and found[1] == "recognised":
+            named.setdefault((c["pack"], c["size"], c["slot"]), []).append(
+                (0 if found[3] == "sure" else 1, len(named.get((c["pack"], c["size"],
+                                                                 c["slot"]), [])), c))
+    pictures = shipped_pictures()
+    replaced = 0
+    # Slots with a single named candidate go first, so a spare elsewhere gives way to them.
+    for slot in sorted(named, key=lambda s: (len(named[s]), s)):
+        for _, _, c in sorted(named[slot], key=lambda entry: entry[:2]):
+            why = conflicts(c, pictures, slot)
+            if why:
+                print("%s %dx%d: %s not for %s: %s" % (slot[0], slot[1], slot[1], c["name"],
+                                                      slot[2], "; ".join(why)))
+                continue
+            replace_in_source(slot[0], slot[1], slot[2], c)
+            for p in pictures:
+                if (p["pack"], p["size"], p["name"]) == slot:
+                    p.update(name=c["name"], rows=c["rows"])
+            print("%s %dx%d: %s -> %s" % (slot[0], slot[1], slot[1], slot[2], c["name"]))
+            replaced += 1
+            break
+    print("%d pictures replaced" % replaced)
 
 
 def replace_in_source(pack, size, slot, c):
