@@ -146,7 +146,27 @@ DIGIT_WORDS = ["zero", "one", "two", "three", "four", "five", "six", "seven", "e
 # Words that say what kind of thing a picture is, not which: "number 3" does not name a nine,
 # nor "dollar sign" a euro sign, nor "question mark" an exclamation mark.
 GENERIC = {"letter", "number", "digit", "sign", "symbol", "mark", "lowercase", "capital",
-           "uppercase", "small", "shape", "icon"}
+           "uppercase", "small", "shape", "icon", "word"}
+
+TENS = ["", "", "twenty", "thirty", "forty", "fifty", "sixty", "seventy", "eighty", "ninety"]
+TEENS = ["ten", "eleven", "twelve", "thirteen", "fourteen", "fifteen", "sixteen", "seventeen",
+         "eighteen", "nineteen"]
+
+
+def number_value(text):
+    """The number a name or a guess says ("number-twenty-one", "21", "number 3"), or None."""
+    digits = re.search(r"\d+", text)
+    if digits:
+        return int(digits.group())
+    value = None
+    for word in re.findall(r"[a-z]+", text.lower()):
+        if word in DIGIT_WORDS:
+            value = (value or 0) + DIGIT_WORDS.index(word)
+        elif word in TEENS:
+            value = (value or 0) + 10 + TEENS.index(word)
+        elif word in TENS[2:]:
+            value = (value or 0) + 10 * TENS.index(word)
+    return value
 
 
 def words(text):
@@ -167,6 +187,11 @@ def verdict(name, guess, confidence):
         return "not recognisable"
     named_words = words(name.replace("-", " "))
     guessed = words(guess)
+    if "number" in named_words and number_value(name.replace("-", " ")) is not None:
+        # A number is named only by that number: "31" does not name a twenty-one.
+        said = number_value(guess)
+        return "recognised" if said == number_value(name.replace("-", " ")) else \
+            "only with the name"
     if "letter" in named_words:
         # A letter is named only by that letter.
         letters = {w for w in named_words if len(w) == 1}
