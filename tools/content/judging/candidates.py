@@ -203,7 +203,7 @@ def make_sheets(args, candidates):
                 import ledger
                 latest = ledger.judged_drawings()
                 for lid, size, cells in ledger.shipped(blind.LEVELS):
-                    if (size, cells) not in latest:
+                    if (size, cells, blind.name_of(lid)) not in latest:
                         out.write("%s,%s\n" % (lid, ",".join(cells)))
         args.levels, args.all = folder, True
         blind.make_sheets(args)
@@ -231,7 +231,7 @@ def install(args, candidates):
     latest = ledger.judged_drawings()
     named = {}
     for c in candidates:
-        found = latest.get((c["size"], cells_of(c["rows"])))
+        found = latest.get((c["size"], cells_of(c["rows"]), c["name"]))
         if found and found[1] == "recognised":
             named.setdefault((c["pack"], c["size"], c["slot"]), []).append(
                 (0 if found[3] == "sure" else 1, len(named.get((c["pack"], c["size"],

@@ -3,8 +3,9 @@
 
   ledger.py [--levels DIR] [--size N] [--list recognised|failed|unjudged]
 
-A verdict belongs to the drawing that was judged, not to its name: every round's key keeps the
-cells of each picture as it was on the sheet, so a picture redrawn since counts as unjudged.
+A verdict belongs to the drawing that was judged under its name: every round's key keeps the
+cells of each picture as it was on the sheet, so a picture redrawn (or renamed) since counts as
+unjudged.
 The latest round that judged a drawing gives its verdict. Prints, per size, how many shipped
 pictures were last judged recognised, last judged not recognised, and never judged.
 """
@@ -23,7 +24,7 @@ def round_number(path):
 
 
 def judged_drawings(folder=HERE):
-    """(size, cells) -> (round, verdict, guess, confidence) from the latest round that judged that drawing."""
+    """(size, cells, name) -> (round, verdict, guess, confidence) from the latest round that judged that drawing."""
     latest = {}
     for key_path in sorted(glob.glob(os.path.join(folder, "round*-key.tsv")), key=round_number):
         number = round_number(key_path)
@@ -47,7 +48,7 @@ def judged_drawings(folder=HERE):
             if not drawings:
                 continue
             cells = drawings.pop(0)
-            latest[(size, cells)] = (number, verdict, guess, confidence)
+            latest[(size, cells, blind.name_of(level_id))] = (number, verdict, guess, confidence)
     return latest
 
 
@@ -68,7 +69,7 @@ def main():
     for level_id, size, cells in shipped(args.levels):
         if args.size and size != args.size:
             continue
-        found = latest.get((size, cells))
+        found = latest.get((size, cells, blind.name_of(level_id)))
         state = "unjudged" if not found else (
             "recognised" if found[1] == "recognised" else "failed")
         counts.setdefault(size, {}).setdefault(state, 0)
