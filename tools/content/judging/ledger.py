@@ -24,7 +24,8 @@ def round_number(path):
 
 
 def judged_drawings(folder=HERE):
-    """(size, cells, name) -> (round, verdict, guess, confidence) from the latest round that judged that drawing."""
+    """(size, cells, name) -> (round, verdict, guess, confidence) of the latest round that
+    judged that drawing under that name."""
     latest = {}
     for key_path in sorted(glob.glob(os.path.join(folder, "round*-key.tsv")), key=round_number):
         number = round_number(key_path)
