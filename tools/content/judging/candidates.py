@@ -237,9 +237,13 @@ def install(args, candidates):
                 (0 if found[3] == "sure" else 1, len(named.get((c["pack"], c["size"],
                                                                  c["slot"]), [])), c))
     pictures = shipped_pictures()
+    shipped_slots = {(p["pack"], p["size"], p["name"]) for p in pictures}
     replaced = 0
     # Slots with a single named candidate go first, so a spare elsewhere gives way to them.
     for slot in sorted(named, key=lambda s: (len(named[s]), s)):
+        if slot not in shipped_slots:
+            print("%s %dx%d: no shipped \"%s\" any more" % (slot[0], slot[1], slot[1], slot[2]))
+            continue
         for _, _, c in sorted(named[slot], key=lambda entry: entry[:2]):
             why = conflicts(c, pictures, slot)
             if why:
