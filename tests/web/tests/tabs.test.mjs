@@ -7,9 +7,10 @@ import path from 'node:path';
 import { after, before, describe, test } from 'node:test';
 import { launch, openGame, phonePortrait, repo, script, serve, waitReady } from '../support.mjs';
 
-// Two 5x5 levels of the shipped set, one for each tab.
-const LEVEL_A = 'o5-window';
-const LEVEL_B = 'o5-envelope';
+// Two 5x5 levels of the shipped set, one for each tab: the first two of the original set,
+// whichever pictures they are now.
+const [LEVEL_A, LEVEL_B] = readFileSync(path.join(repo, 'data/levels/levels.txt'), 'utf8')
+  .split('\n').filter((l) => l.startsWith('o5-')).map((l) => l.split(',')[0]);
 
 let browser;
 let site;
