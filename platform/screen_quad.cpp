@@ -14,4 +14,24 @@ void WidenToOnePixel(float& low, float& high) {
   high = middle + half;
 }
 
+bool IsAxisAligned(const Vec2 (&screen)[4]) {
+  return screen[0].y == screen[1].y && screen[2].y == screen[3].y && screen[0].x == screen[3].x &&
+         screen[1].x == screen[2].x;
+}
+
+void ProjectQuad(const Camera& camera, const RenderQuad& quad, Vec2 (&screen)[4]) {
+  for (int i = 0; i < 4; ++i) {
+    const Vec3 s = camera.WorldToScreen({quad.corners[i].x, quad.corners[i].y, 0.0f});
+    screen[i] = {s.x, s.y};
+  }
+  if (!IsAxisAligned(screen)) return;
+  Vec2 low = screen[0];
+  Vec2 high = screen[2];
+  WidenToOnePixel(low, high);
+  screen[0] = low;
+  screen[1] = {high.x, low.y};
+  screen[2] = high;
+  screen[3] = {low.x, high.y};
+}
+
 }  // namespace platform

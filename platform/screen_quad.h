@@ -1,6 +1,8 @@
 #pragma once
 
+#include "platform/camera.h"
 #include "platform/geometry.h"
+#include "platform/render_list.h"
 
 namespace platform {
 
@@ -16,5 +18,13 @@ inline void WidenToOnePixel(Vec2& cornerA, Vec2& cornerB) {
   WidenToOnePixel(cornerA.x, cornerB.x);
   WidenToOnePixel(cornerA.y, cornerB.y);
 }
+
+// Corners bottom-left, bottom-right, top-right, top-left of an upright rectangle.
+bool IsAxisAligned(const Vec2 (&screen)[4]);
+
+// A quad's corners on the screen, in the order of its world corners. When they form an
+// axis-aligned rectangle (the engine rotates nothing, so corners 0 and 2 span it), a side
+// thinner than a pixel is widened to one as above.
+void ProjectQuad(const Camera& camera, const RenderQuad& quad, Vec2 (&screen)[4]);
 
 }  // namespace platform

@@ -18,12 +18,6 @@ bool Finite(Vec2 v) {
   return std::isfinite(v.x) && std::isfinite(v.y);
 }
 
-// Corners bottom-left, bottom-right, top-right, top-left of an axis-aligned rectangle.
-bool IsAligned(const Vec2 (&screen)[4]) {
-  return screen[0].y == screen[1].y && screen[2].y == screen[3].y && screen[0].x == screen[3].x &&
-         screen[1].x == screen[2].x;
-}
-
 // Edges of an axis-aligned rectangle: left, bottom, right, top.
 struct Edges {
   float left, bottom, right, top;
@@ -48,7 +42,7 @@ void SetAligned(Vec2 (&screen)[4], Vec2 (&uv)[4], Edges at, Edges texture) {
 // the renderer applies to edges. False when no pixel is covered. Quads that are not
 // axis-aligned pass unchanged.
 bool FitToPixels(Vec2 (&screen)[4], Vec2 (&uv)[4], float width, float height) {
-  if (!IsAligned(screen)) return true;
+  if (!IsAxisAligned(screen)) return true;
   const float x0 = screen[0].x;
   const float x1 = screen[1].x;
   const float y0 = screen[0].y;
@@ -167,7 +161,7 @@ void GpuRenderer::Submit(SDL_Texture* texture, Vec2 (&screen)[4], Vec2 (&uv)[4],
   bool clipped = false;
   int tw = 0;
   int th = 0;
-  if (wholeTexels_ && texture != nullptr && IsAligned(screen) &&
+  if (wholeTexels_ && texture != nullptr && IsAxisAligned(screen) &&
       SDL_QueryTexture(texture, nullptr, nullptr, &tw, &th) == 0) {
     Vec2 wideScreen[4] = {screen[0], screen[1], screen[2], screen[3]};
     Vec2 wideUv[4] = {uv[0], uv[1], uv[2], uv[3]};
@@ -200,19 +194,7 @@ void GpuRenderer::DrawQuad(const Camera& camera, const RenderQuad& quad) {
   const Color32 tint = ToColor32(quad.tint);
   if (tint.a == 0) return;
   Vec2 screen[4];
-  for (int i = 0; i < 4; ++i) {
-    const Vec3 s = camera.WorldToScreen({quad.corners[i].x, quad.corners[i].y, 0.0f});
-    screen[i] = {s.x, s.y};
-  }
-  if (IsAligned(screen)) {
-    Vec2 low = screen[0];
-    Vec2 high = screen[2];
-    WidenToOnePixel(low, high);
-    screen[0] = low;
-    screen[1] = {high.x, low.y};
-    screen[2] = high;
-    screen[3] = {low.x, high.y};
-  }
+  ProjectQuad(camera, quad, screen);
   const Rect& r = quad.uv;
   Vec2 uv[4] = {{r.x, r.y}, {r.XMax(), r.y}, {r.XMax(), r.YMax()}, {r.x, r.YMax()}};
   if (quad.picture == nullptr) {

@@ -174,23 +174,13 @@ void WebGlRenderer::DrawQuad(const Camera& camera, const RenderQuad& quad) {
   const Color32 tint = ToColor32(quad.tint);
   if (tint.a == 0) return;
   Vec2 screen[4];
-  for (int i = 0; i < 4; ++i) {
-    const Vec3 s = camera.WorldToScreen({quad.corners[i].x, quad.corners[i].y, 0.0f});
-    screen[i] = {s.x, s.y};
-  }
-  // The engine has no rotation: corners 0 and 2 span the quad.
-  Vec2 low = screen[0];
-  Vec2 high = screen[2];
-  WidenToOnePixel(low, high);
-  screen[0] = low;
-  screen[1] = {high.x, low.y};
-  screen[2] = high;
-  screen[3] = {low.x, high.y};
+  ProjectQuad(camera, quad, screen);
   const Rect& r = quad.uv;
   const Vec2 uv[4] = {{r.x, r.y}, {r.XMax(), r.y}, {r.XMax(), r.YMax()}, {r.x, r.YMax()}};
   const Picture* picture = quad.picture;
   if (picture != nullptr && quad.filter == FilterMode::Bilinear) {
-    picture = &shrunk_.For(*picture, ShrunkPictures::TexelsPerPixel(*picture, r, low, high));
+    picture =
+        &shrunk_.For(*picture, ShrunkPictures::TexelsPerPixel(*picture, r, screen[0], screen[2]));
   }
   const GLuint texture = picture == nullptr ? white_ : textures_.Get(*picture);
   if (texture != 0) Quad(texture, screen, uv, tint);
