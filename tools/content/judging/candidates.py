@@ -234,8 +234,7 @@ def install(args, candidates):
         found = latest.get((c["size"], cells_of(c["rows"]), c["name"]))
         if found and found[1] == "recognised":
             named.setdefault((c["pack"], c["size"], c["slot"]), []).append(
-                (0 if found[3] == "sure" else 1, len(named.get((c["pack"], c["size"],
-                                                                 c["slot"]), [])), c))
+                (0 if found[3] == "sure" else 1, c))
     pictures = shipped_pictures()
     shipped_slots = {(p["pack"], p["size"], p["name"]) for p in pictures}
     replaced = 0
@@ -244,7 +243,8 @@ def install(args, candidates):
         if slot not in shipped_slots:
             print("%s %dx%d: no shipped \"%s\" any more" % (slot[0], slot[1], slot[1], slot[2]))
             continue
-        for _, _, c in sorted(named[slot], key=lambda entry: entry[:2]):
+        # "sure" readings first, then in the order the files give (the sort is stable).
+        for _, c in sorted(named[slot], key=lambda entry: entry[0]):
             why = conflicts(c, pictures, slot)
             if why:
                 print("%s %dx%d: %s not for %s: %s" % (slot[0], slot[1], slot[1], c["name"],
