@@ -186,10 +186,13 @@ std::string PictureSubject(std::string_view id) {
     if (auto it = Synonyms().find(word); it != Synonyms().end()) word = it->second;
     for (const std::string& part : SplitWords(word)) words.push_back(part);
   }
-  // Drop qualifiers only while something else names the thing.
+  // Drop qualifiers only while something else names the thing. A numeral or a letter is
+  // named by every word: "number-five" and "number-six" are two subjects, not "number".
+  const bool glyph = std::find(words.begin(), words.end(), "number") != words.end() ||
+                     std::find(words.begin(), words.end(), "letter") != words.end();
   std::vector<std::string> kept;
   for (const std::string& word : words) {
-    if (Qualifiers().count(word) == 0) kept.push_back(word);
+    if (glyph || Qualifiers().count(word) == 0) kept.push_back(word);
   }
   if (kept.empty()) kept = words;
   std::sort(kept.begin(), kept.end());

@@ -72,7 +72,9 @@ INSTANTIATE_TEST_SUITE_P(
                       SubjectCase{"p4-10-rocket-launch-2", "o5-launch-rocket", true},
                       SubjectCase{"p6-10-starfish", "o10-star", false},
                       SubjectCase{"p9-20-cloud-rain", "p9-20-cloud-snow", false},
-                      SubjectCase{"o10-palm-tree", "o15-tree", false}));
+                      SubjectCase{"o10-palm-tree", "o15-tree", false},
+                      SubjectCase{"p7-5-number-five", "p8-5-number-six", false},
+                      SubjectCase{"p7-5-number-five", "p2-10-number-five", true}));
 
 struct BoxCase {
   const char* name;
